@@ -1,0 +1,150 @@
+// The score file read and written in a folder of its own, never the game's.
+
+#include "scores.h"
+#include <gtest/gtest.h>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// Runs each test in a fresh temporary folder, where "RGB.dat" is the test's own.
+class ScoreFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/tintalla-scores-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+        ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
+        ASSERT_EQ(chdir(folder.c_str()), 0);
+    }
+    void TearDown() override
+    {
+        ASSERT_EQ(chdir(previous), 0);
+        std::system(("rm -rf '" + folder + "'").c_str());
+    }
+    static void WriteFile(const std::string& text)
+    {
+        std::ofstream file("RGB.dat", std::ios::binary);
+        file << text;
+    }
+    static std::string ReadFile()
+    {
+        std::ifstream file("RGB.dat", std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+    static std::vector<int> Loaded()
+    {
+        ScoreList scores;
+        LoadScores(scores);
+        return std::vector<int>(scores.begin(), scores.end());
+    }
+    std::string folder;
+    char previous[4096];
+};
+
+struct LoadCase {
+    const char* name;
+    const char* file;
+    std::vector<int> values;
+};
+
+const LoadCase LoadCases[] = {
+    {"best first", "9\n8\n7\n6\n5\n4\n3\n2\n1\n0\n", {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}},
+    {"lines keep their places", "1\n\n3\nabc\n5\n6\n7\n8\n9\n10\n", {1, 0, 3, 0, 5, 6, 7, 8, 9, 10}},
+    {"atoi forms", "  42\n+5\n-7\n12abc\n3.9\n\t8\n0\n-0\n007\n-\n", {42, 5, -7, 12, 3, 8, 0, 0, 7, 0}},
+    {"past the int range", "99999999999\n-99999999999\n2147483647\n-2147483648\n2147483648\n"
+                           "99999999999999999999999\n0\n0\n0\n0\n",
+     {INT_MAX, INT_MIN, INT_MAX, INT_MIN, INT_MAX, INT_MAX, 0, 0, 0, 0}},
+    {"tenth line without a break", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+    {"carriage returns", "100\r\n90\r\n80\r\n70\r\n60\r\n50\r\n40\r\n30\r\n20\r\n10\r\n",
+     {100, 90, 80, 70, 60, 50, 40, 30, 20, 10}},
+    {"more than ten lines", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+    {"fewer lines, last with a break", "5\n4\n", {5, 4, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"fewer lines, last without a break", "5\n4", {5, 4, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"empty file", "", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"out of order and negative", "3\n-20\n50\n0\n0\n0\n0\n0\n0\n7\n", {3, -20, 50, 0, 0, 0, 0, 0, 0, 7}},
+};
+
+TEST_F(ScoreFileTest, LoadReadsTenValuesByPosition)
+{
+    for (const LoadCase& c : LoadCases) {
+        WriteFile(c.file);
+        EXPECT_EQ(Loaded(), c.values) << c.name;
+    }
+}
+
+TEST_F(ScoreFileTest, MissingFileGivesTenZerosAndIsNotCreated)
+{
+    EXPECT_EQ(Loaded(), std::vector<int>(10, 0));
+    EXPECT_NE(access("RGB.dat", F_OK), 0);
+}
+
+TEST_F(ScoreFileTest, LoadAppendsToWhatTheListHolds)
+{
+    WriteFile("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n");
+    ScoreList scores = {77};
+    LoadScores(scores);
+    EXPECT_EQ(scores.size(), 11u);
+    EXPECT_EQ(scores.front(), 77);
+    EXPECT_EQ(scores.back(), 10);
+}
+
+TEST_F(ScoreFileTest, FirstGameOnZerosWritesTenLinesAndKeepsEleven)
+{
+    ScoreList scores;
+    LoadScores(scores);
+    scores.push_back(135);
+    SaveScores(scores);
+    EXPECT_EQ(ReadFile(), "135\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
+    EXPECT_EQ(scores.size(), 11u);
+    EXPECT_EQ(scores.front(), 135);
+}
+
+TEST_F(ScoreFileTest, SaveSortsBestFirstNegativesBelowZeroAndWritesOnlyTen)
+{
+    ScoreList scores = {3, -20, 50, 0, 7, 7, 1, 2, 9, 4, 8, -1, 6};
+    SaveScores(scores);
+    EXPECT_EQ(ReadFile(), "50\n9\n8\n7\n7\n6\n4\n3\n2\n1\n");
+    EXPECT_EQ(std::vector<int>(scores.begin(), scores.end()),
+              (std::vector<int>{50, 9, 8, 7, 7, 6, 4, 3, 2, 1, 0, -1, -20}));
+}
+
+TEST_F(ScoreFileTest, SavedFileReadsBackTheSameTen)
+{
+    ScoreList scores = {120, -3, 2147483647, 0, 45, 45, 9, -2147483647 - 1, 17, 1000};
+    SaveScores(scores);
+    ScoreList again;
+    LoadScores(again);
+    EXPECT_EQ(again, scores);
+}
+
+TEST_F(ScoreFileTest, UnwritableFileIsLeftAloneAndTheListStillSorted)
+{
+    ASSERT_EQ(mkdir("RGB.dat", 0755), 0);  // a folder where the file should be: no one can open it for writing
+    ScoreList scores = {1, 5, 3, 0, 0, 0, 0, 0, 0, 0, 4};
+    SaveScores(scores);
+    EXPECT_EQ(std::vector<int>(scores.begin(), scores.end()),
+              (std::vector<int>{5, 4, 3, 1, 0, 0, 0, 0, 0, 0, 0}));
+    struct stat info;
+    ASSERT_EQ(stat("RGB.dat", &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(Loaded(), std::vector<int>(10, 0));  // and reading it back fails quietly into zeros
+}
+
+TEST(IntToString, DecimalTextWithMinusOnly)
+{
+    const std::pair<int, const char*> cases[] = {
+        {0, "0"}, {135, "135"}, {-7, "-7"}, {10, "10"}, {INT_MAX, "2147483647"}, {INT_MIN, "-2147483648"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(IntToString(c.first), c.second);
+}
+
+}  // namespace

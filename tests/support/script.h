@@ -1,0 +1,41 @@
+// A scripted seam for screen tests: each pass of a screen's loop takes the next scripted pass, which says what
+// event is pending, which keys are held and how long the frame lasted; every presented frame is recorded.
+#pragma once
+
+#include "frame.h"
+#include <initializer_list>
+#include <vector>
+
+struct ScriptedPass {
+    WindowEvent event;                      // handed out by TakeEvent on this pass
+    std::vector<sf::Keyboard::Key> keys;    // held down from this pass until the next
+    float frameTime;                        // seconds, returned by every TakeFrameTime of this pass
+};
+
+struct Script {
+    std::vector<ScriptedPass> passes;
+    int current = -1;                 // the pass last handed out by TakeEvent; past the end every pass closes
+    int presented = 0;                // frames presented so far
+    std::vector<int> presentPasses;   // for each presented frame, the pass it was presented in
+    int clockResets = 0;              // ResetFrameClock calls
+    bool capture = false;             // keep a picture of every presented frame
+    std::vector<sf::Image> frames;    // the pictures, when capture is on
+};
+
+// The script that the seam plays; tests fill it through the helpers below.
+extern Script TheScript;
+
+// Forgets the old script: no passes, nothing presented.
+void ResetScript();
+
+// Appends `count` passes that run frames with these keys down, each frame `frameTime` seconds long.
+void AddFrames(int count, std::initializer_list<sf::Keyboard::Key> keys = {}, float frameTime = 1 / 60.f);
+
+// Appends one pass that hands out an event.
+void AddEvent(WindowEvent event);
+
+// Frames presented during one pass.
+int PresentedInPass(int pass);
+
+// The one 640 x 480 window of the test process, made on first use.
+sf::RenderWindow& TestWindow();
