@@ -50,6 +50,7 @@ WindowEvent TakeEvent(sf::RenderWindow&)
 // True while the current pass holds the key.
 bool KeyDown(sf::Keyboard::Key key)
 {
+    TheScript.keyReads++;
     const ScriptedPass* pass = CurrentPass();
     return pass && std::find(pass->keys.begin(), pass->keys.end(), key) != pass->keys.end();
 }
@@ -70,6 +71,8 @@ void ResetFrameClock()
 // Records the frame, with its picture when asked, then shows it.
 void PresentFrame(sf::RenderWindow& window)
 {
+    if (TheScript.onPresent)
+        TheScript.onPresent();
     TheScript.presented++;
     TheScript.presentPasses.push_back(TheScript.current);
     if (TheScript.capture) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame.h"
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct Script {
     int clockResets = 0;              // ResetFrameClock calls
     bool capture = false;             // keep a picture of every presented frame
     std::vector<sf::Image> frames;    // the pictures, when capture is on
+    int keyReads = 0;                 // KeyDown calls so far
+    std::function<void()> onPresent;  // when set, called as each frame is presented, before it is recorded
 };
 
 // The script that the seam plays; tests fill it through the helpers below.

@@ -1,0 +1,307 @@
+// The game screen played through the scripted seam: keys, falling, pause, game over and the ways out.
+
+#include "game_fixture.h"
+#include <filesystem>
+#include <unistd.h>
+
+using Key = sf::Keyboard::Key;
+const Key Left = sf::Keyboard::Left;
+const Key Right = sf::Keyboard::Right;
+const Key Down = sf::Keyboard::Down;
+const Key P = sf::Keyboard::P;
+const Key Return = sf::Keyboard::Return;
+const float Sixtieth = 1 / 60.f;
+
+// Held Left acts first once keyTimer passes 0.09 s (the sixth frame at 60 a second), then every sixth frame.
+TEST_F(GameTest, HeldLeftMovesEverySixthFrameUntilTheWall)
+{
+    AddFrames(40, {Left});
+    EXPECT_EQ(Play(), -1);
+    ASSERT_EQ(shown.size(), 40u);
+    for (int pass = 0; pass < 40; pass++)
+        EXPECT_EQ(shown[pass].leftColumn, std::max(0, 4 - (pass + 1) / 6)) << "pass " << pass;
+}
+
+// Down and P wait for keyTimer like Left and Right: nothing acts in the first five frames.
+TEST_F(GameTest, DownWaitsForTheKeyTimer)
+{
+    AddFrames(6, {Down});
+    EXPECT_EQ(Play(), -1);
+    ASSERT_EQ(shown.size(), 6u);
+    EXPECT_EQ(shown[4].bottomRow, 1);
+    EXPECT_EQ(shown[5].bottomRow, 2);
+}
+
+TEST_F(GameTest, PWaitsForTheKeyTimer)
+{
+    AddFrames(6, {P});
+    EXPECT_EQ(Play(), -1);
+    ASSERT_EQ(shown.size(), 6u);
+    EXPECT_EQ(shown[4].pause, "");
+    EXPECT_EQ(shown[5].pause, "Pause");
+}
+
+// Both held: Left wins while it can move; against the wall, Right is read instead.
+TEST_F(GameTest, LeftAndRightTogetherMoveLeftWhilePossible)
+{
+    AddFrames(30, {Left, Right});
+    EXPECT_EQ(Play(), -1);
+    ASSERT_EQ(shown.size(), 30u);
+    EXPECT_EQ(shown[5].leftColumn, 3);
+    EXPECT_EQ(shown[23].leftColumn, 0);
+    EXPECT_EQ(shown[29].leftColumn, 1);
+}
+
+// A move that fails leaves keyTimer running, so Down acts in the very next frame.
+TEST_F(GameTest, BlockedLeftLetsDownActInTheNextFrame)
+{
+    AddFrames(30, {Left});   // at the wall in the 24th frame, blocked in the 30th
+    AddFrames(1, {Down});
+    EXPECT_EQ(Play(), -1);
+    ASSERT_EQ(shown.size(), 31u);
+    EXPECT_EQ(shown[29].leftColumn, 0);
+    EXPECT_EQ(shown[29].bottomRow, 1);
+    EXPECT_EQ(shown[30].bottomRow, 2);
+}
+
+// The fast drop starts its fall timer at 0.035 of 0.03754 s: the first row falls in the Down frame itself
+// exactly when that frame lasts more than 0.00254 s. Releasing Down does not end the drop.
+TEST_F(GameTest, FastDropFallsInTheDownFrameAfterMoreThan254Microseconds)
+{
+    struct Case {
+        float downFrame;    // seconds
+        int rowAfterDown;
+    };
+    for (Case c : {Case{0.003f, 2}, Case{0.002f, 1}}) {
+        SCOPED_TRACE(c.downFrame);
+        shown.clear();
+        std::function<void()> record = TheScript.onPresent;
+        ResetScript();
+        TheScript.onPresent = record;
+        AddFrames(1, {}, 0.1f);  // past the key delay, no row yet
+        AddFrames(1, {Down}, c.downFrame);
+        AddFrames(3, {}, 0.04f);
+        EXPECT_EQ(Play(), -1);
+        ASSERT_EQ(shown.size(), 5u);
+        EXPECT_EQ(shown[0].bottomRow, 1);
+        EXPECT_EQ(shown[1].bottomRow, c.rowAfterDown);
+        for (int k = 2; k < 5; k++)
+            EXPECT_EQ(shown[k].bottomRow, c.rowAfterDown + k - 1) << "frame " << k;
+    }
+}
+
+// Holding P pauses once; Down held meanwhile latches nothing, so after the pause the piece falls at its own pace.
+TEST_F(GameTest, HeldPTogglesOnceAndDownWaitsOutThePause)
+{
+    music.play();
+    AddFrames(6, {P});         // paused in the sixth frame
+    AddFrames(10, {P, Down});  // still paused: P is held, Down is shut out
+    AddFrames(1, {});
+    AddFrames(1, {P});         // resumed
+    AddFrames(20, {});
+    EXPECT_EQ(Play(), -1);
+    ASSERT_EQ(shown.size(), 38u);
+    EXPECT_EQ(shown[4].pause, "");
+    for (int k = 5; k < 17; k++) {
+        EXPECT_EQ(shown[k].pause, "Pause") << "frame " << k;
+        EXPECT_EQ(shown[k].fadeAlpha, PauseDimming) << "frame " << k;
+        EXPECT_TRUE(shown[k].musicPaused) << "frame " << k;
+    }
+    EXPECT_EQ(shown[17].pause, "");
+    EXPECT_EQ(shown[17].fadeAlpha, 0);
+    EXPECT_FALSE(shown[17].musicPaused);
+    for (const ShownFrame& frame : shown)
+        EXPECT_EQ(frame.bottomRow, 1) << "pass " << frame.pass;
+}
+
+// P is not read during a fast drop.
+TEST_F(GameTest, PDuringAFastDropDoesNothing)
+{
+    AddFrames(6, {Down});      // the drop latches in the sixth frame
+    AddFrames(6, {P}, 0.04f);
+    EXPECT_EQ(Play(), -1);
+    ASSERT_EQ(shown.size(), 12u);
+    for (int k = 6; k < 12; k++) {
+        EXPECT_EQ(shown[k].pause, "") << "frame " << k;
+        EXPECT_EQ(shown[k].bottomRow, shown[k - 1].bottomRow + 1) << "frame " << k;
+    }
+}
+
+// Down and P in one input pass: the drop latches and the game pauses; P must still end that pause, and the
+// drop goes on after it.
+TEST_F(GameTest, APauseBegunWithAFastDropCanBeLeft)
+{
+    music.play();
+    AddFrames(6, {Down, P});
+    AddFrames(2, {});
+    AddFrames(1, {P});
+    AddFrames(3, {}, 0.04f);
+    EXPECT_EQ(Play(), -1);
+    ASSERT_EQ(shown.size(), 12u);
+    EXPECT_EQ(shown[5].pause, "Pause");
+    EXPECT_EQ(shown[7].bottomRow, 1);
+    EXPECT_EQ(shown[8].pause, "");
+    EXPECT_FALSE(shown[8].musicPaused);
+    EXPECT_EQ(shown[9].bottomRow, shown[8].bottomRow + 1);
+    EXPECT_EQ(shown[11].bottomRow, shown[8].bottomRow + 3);
+}
+
+// However long a frame lasts, the piece falls one row in it; the excess falls in the following frames.
+TEST_F(GameTest, ALongFrameFallsOneRowOnly)
+{
+    AddFrames(1, {}, 2.0f);
+    AddFrames(2, {}, Sixtieth);
+    EXPECT_EQ(Play(), -1);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].bottomRow, 2);
+    EXPECT_EQ(shown[1].bottomRow, 3);  // 1.25 s were left over
+    EXPECT_EQ(shown[2].bottomRow, 3);  // 0.5 s and a frame are not enough
+}
+
+// A piece that comes to rest lands only at the next fall step, and slides meanwhile.
+TEST_F(GameTest, ARestingPieceSlidesUntilTheNextFallStep)
+{
+    AddFrames(14, {}, 0.76f);    // rows 2 to 15, 0.14 s left over
+    AddFrames(40, {Left});
+    EXPECT_EQ(Play(), -1);
+    EXPECT_EQ(LastShownIn(13).bottomRow, 15);
+    EXPECT_EQ(LastShownIn(14).leftColumn, 3);  // keyTimer is long past 0.09
+    EXPECT_EQ(ShownIn(14).size(), 1u);
+    int landing = -1;
+    for (int pass = 14; pass < 54 && landing < 0; pass++)
+        if (ShownIn(pass).size() > 1)
+            landing = pass;
+    // 0.14 s + n / 60 passes 0.75 s in the 37th frame at rest.
+    EXPECT_EQ(landing, 14 + 36);
+    EXPECT_EQ(ShownIn(landing).front().leftColumn, 0);
+    EXPECT_EQ(LastShownIn(landing).bottomRow, 1);  // the next piece is in
+}
+
+// Columns of black blocks up to row 2 under the spawn cells: the first piece rests in row 1, its colour alone
+// fills no block, and its landing ends the game.
+static void BlockTheSpawn()
+{
+    for (int column = 3; column <= 7; column++)
+        for (int row = 2; row < BoardRows; row++)
+            PutBlock(column, row, 0, 0, 0);
+}
+
+// 64 frames of darkening after the game-over landing, "Game Over" from the 64th; a confirm key held all the
+// while ends the screen in the 65th, without presenting it.
+TEST_F(GameTest, GameOverDarkensFor64FramesThenTakesAHeldConfirm)
+{
+    BlockTheSpawn();
+    AddFrames(1, {Return}, 0.8f);  // the landing
+    AddFrames(70, {Return});
+    EXPECT_EQ(Play(), 0);
+    EXPECT_GT(ShownIn(0).size(), 1u);
+    EXPECT_EQ(LastShownIn(0).bottomRow, -1);  // no piece follows
+    for (int pass = 1; pass <= 64; pass++) {
+        EXPECT_EQ(LastShownIn(pass).fadeAlpha, 2 * pass) << "pass " << pass;
+        EXPECT_EQ(LastShownIn(pass).showGameOver, pass == 64) << "pass " << pass;
+    }
+    EXPECT_TRUE(ShownIn(65).empty());
+    EXPECT_EQ(TheScript.current, 65);
+    EXPECT_EQ(OverlayText.getString().toAnsiString(), "Game Over");
+}
+
+// The darkening goes on under a pause, and confirming a paused game starts the music again.
+TEST_F(GameTest, AGameConfirmedWhilePausedResumesTheMusic)
+{
+    music.play();
+    BlockTheSpawn();
+    AddFrames(1, {}, 0.8f);
+    AddFrames(6, {P});          // paused in the sixth frame after the landing
+    AddFrames(60, {P, Return});
+    EXPECT_EQ(Play(), 0);
+    EXPECT_EQ(TheScript.current, 65);
+    EXPECT_TRUE(LastShownIn(64).musicPaused);
+    EXPECT_EQ(LastShownIn(64).pause, "Pause");
+    EXPECT_TRUE(LastShownIn(64).showGameOver);
+    EXPECT_EQ(music.getStatus(), sf::SoundSource::Playing);
+}
+
+// Leaving a pause after game over brings the game-over dimming back rather than a clear picture.
+TEST_F(GameTest, UnpausingAfterGameOverKeepsTheDimming)
+{
+    BlockTheSpawn();
+    AddFrames(1, {}, 0.8f);
+    AddFrames(66, {});
+    AddFrames(1, {P});  // pass 67
+    AddFrames(1, {});
+    AddFrames(1, {P});  // pass 69
+    AddFrames(1, {Return});
+    EXPECT_EQ(Play(), 0);
+    EXPECT_EQ(LastShownIn(67).pause, "Pause");
+    EXPECT_EQ(LastShownIn(69).pause, "");
+    EXPECT_EQ(LastShownIn(69).fadeAlpha, GameOverDimming);
+    EXPECT_TRUE(LastShownIn(69).showGameOver);
+}
+
+// Every road out of a game that has begun releases every block and leaves the Board empty; under
+// LeakSanitizer a block that is not freed fails the test.
+struct Road {
+    const char* name;
+    void (*script)();
+    int result;
+};
+
+const Road Roads[] = {
+    {"Confirmed", [] { BlockTheSpawn(); AddFrames(1, {}, 0.8f); AddFrames(70, {Return}); }, 0},
+    {"ClosedWhilePlaying", [] { AddFrames(14, {}, 0.76f); AddFrames(3, {Down}); AddEvent(ClosedEvent); }, -1},
+    {"ClosedWhilePaused", [] { AddFrames(6, {P}); AddEvent(ClosedEvent); }, -1},
+    {"ClosedWhileDarkening", [] { BlockTheSpawn(); AddFrames(1, {}, 0.8f); AddFrames(10, {}); AddEvent(ClosedEvent); }, -1},
+    {"ClosedAfterGameOver", [] { BlockTheSpawn(); AddFrames(1, {}, 0.8f); AddFrames(70, {}); AddEvent(ClosedEvent); }, -1},
+};
+
+void PrintTo(const Road& road, std::ostream* out)
+{
+    *out << road.name;
+}
+
+class GameRoadTest : public GameTest, public testing::WithParamInterface<Road> {};
+
+TEST_P(GameRoadTest, FreesEveryBlockAndEmptiesTheBoard)
+{
+    PutBlock(0, 15, 0, 252, 0);  // far from every landing here: only the end of the game can free them
+    PutBlock(9, 15, 0, 0, 252);
+    GetParam().script();
+    EXPECT_EQ(Play(), GetParam().result);
+    EXPECT_TRUE(BoardIsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, GameRoadTest, testing::ValuesIn(Roads),
+                         [](const testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
+
+// A game whose own file is missing ends before its first frame with -1, having made no block.
+class MissingFileTest : public GameTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MissingFileTest, EndsBeforeTheFirstFrame)
+{
+    namespace fs = std::filesystem;
+    fs::path data = fs::current_path();
+    fs::path copy = fs::temp_directory_path() / ("tintalla-missing-" + std::to_string(getpid()));
+    fs::remove_all(copy);
+    fs::copy(data, copy, fs::copy_options::recursive);
+    fs::remove(copy / GetParam());
+    fs::current_path(copy);
+    AddFrames(5, {});
+    int result = Play();
+    fs::current_path(data);
+    fs::remove_all(copy);
+
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(TheScript.presented, 0);
+    EXPECT_EQ(TheScript.current, -1);
+    EXPECT_TRUE(BoardIsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, MissingFileTest,
+                         testing::Values("Graphics/BG.png", "Graphics/panBG.png", "Sound/pop.wav", "Sound/bump1.wav"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (!isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
