@@ -5,7 +5,8 @@ cd "$(dirname "$0")"
 source scripts/setup.sh
 
 # Windows open on a virtual display; sound goes to OpenAL's null output, since there may be no sound card.
-need_packages "${BUILD_PACKAGES[@]}" libgtest-dev xvfb xauth xdotool libgl1-mesa-dri x11-utils imagemagick
+need_packages "${BUILD_PACKAGES[@]}" libgtest-dev xvfb xauth xdotool libgl1-mesa-dri x11-utils imagemagick \
+    libx11-dev python3
 build_tintalla
 
 export ALSOFT_DRIVERS=null

@@ -7,6 +7,16 @@ const sf::Keyboard::Key ConfirmKeys[] = {sf::Keyboard::Return, sf::Keyboard::Spa
 const float ScrollSpeed = 25;  // pixels per second, right and down
 const int FadeTop = 252;       // the alpha a fade starts from and ends at
 
+// Events other than the closing of the window (keys, resizes, focus) change nothing.
+bool NextFrame(sf::RenderWindow& window)
+{
+    for (;;) {
+        WindowEvent event = TakeEvent(window);
+        if (event != OtherEvent)
+            return event == NoEvent;
+    }
+}
+
 // True when Return, Space or Z is held down.
 bool ConfirmDown()
 {

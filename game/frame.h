@@ -31,6 +31,10 @@ void PresentFrame(sf::RenderWindow& window);
 
 // ---- Shared steps.
 
+// The screens' event rule: takes the pending events one a pass, dropping every one but the window's closing.
+// False when the window was closed; true once no event is pending and a frame may run.
+bool NextFrame(sf::RenderWindow& window);
+
 const sf::Color OpaqueBlack(0, 0, 0, 255);
 
 // Return, Space and Z confirm wherever the game waits for the player.

@@ -240,13 +240,10 @@ int GameScreen(sf::RenderWindow& window, sf::Font font, sf::Music& music)
     ResetFrameClock();
 
     for (;;) {
-        WindowEvent event = TakeEvent(window);
-        if (event == ClosedEvent) {
+        if (!NextFrame(window)) {
             ReleaseBlocks(game);
             return -1;
         }
-        if (event == OtherEvent)
-            continue;
 
         float dt = TakeFrameTime();
         game.keyTimer += dt;

@@ -1,0 +1,179 @@
+// The highscore page: its fade steps per frame, its release-first confirm, the highlighted row, negative
+// values, and a missing tile picture.
+
+#include "screen_support.h"
+#include "screens.h"
+
+namespace {
+
+const sf::Keyboard::Key Return = sf::Keyboard::Return;
+
+// Records FadeShape's alpha at every presented frame.
+void WatchFade(std::vector<int>& alphas)
+{
+    TheScript.onPresent = [&alphas] { alphas.push_back(FadeShape.getFillColor().a); };
+}
+
+ScoreList Scores(std::initializer_list<int> values)
+{
+    return ScoreList(values);
+}
+
+const ScoreList TenScores = Scores({900, 800, 700, 600, 500, 400, 300, 200, 100, 0});
+
+// A confirm in the second frame fades out from 240: 252, 240, 252, and the fourth pass returns unpresented.
+TEST(HighscorePage, ConfirmDuringFadeInTurnsTheFadeAround)
+{
+    sf::Font font = GameFont();
+    ScoreList scores = TenScores;
+    ResetScript();
+    AddFrames(1);
+    AddFrames(1, {Return});
+    AddFrames(10);
+    std::vector<int> alphas;
+    WatchFade(alphas);
+
+    EXPECT_TRUE(HighscorePage(TestWindow(), font, scores, -1));
+    EXPECT_EQ(alphas, std::vector<int>({252, 240, 252}));
+    EXPECT_EQ(TheScript.current, 3);
+    EXPECT_EQ(TheScript.clockResets, 0);  // the first frame also counts the time before the page
+}
+
+// A confirm key held from the previous screen is ignored, the fade-in going on, until all three were up.
+TEST(HighscorePage, HeldConfirmWaitsForARelease)
+{
+    sf::Font font = GameFont();
+    ScoreList scores = TenScores;
+    ResetScript();
+    AddFrames(3, {Return});
+    AddFrames(2, {Return, sf::Keyboard::Space});
+    AddFrames(1);
+    AddFrames(1, {sf::Keyboard::Z});
+    AddFrames(20, {Return});  // confirms during the fade-out change nothing
+    AddFrames(5);
+    std::vector<int> alphas;
+    WatchFade(alphas);
+
+    EXPECT_TRUE(HighscorePage(TestWindow(), font, scores, -1));
+    std::vector<int> expected = {252, 240, 228, 216, 204, 192};
+    for (int a = 180; a <= 252; a += 12)
+        expected.push_back(a);
+    EXPECT_EQ(alphas, expected);
+    EXPECT_EQ(TheScript.current, int(expected.size()));
+}
+
+// A fully faded-in picture of the page.
+sf::Image ShownPage(const ScoreList& list, int highlight)
+{
+    sf::Font font = GameFont();
+    ScoreList scores = list;
+    ResetScript();
+    TheScript.capture = true;
+    AddFrames(22);
+    EXPECT_FALSE(HighscorePage(TestWindow(), font, scores, highlight));
+    return TheScript.frames.back();
+}
+
+// Row i of the table, both columns, within the panel.
+sf::IntRect RowArea(int row)
+{
+    return sf::IntRect(200, 45 + 40 * row, 260, 40);
+}
+
+class HighscoreHighlight : public ::testing::TestWithParam<int> {};
+
+// Only row `highlight` is yellow, both its rank and its score; the panel keeps the tiles far from yellow.
+TEST_P(HighscoreHighlight, OnlyThatRowIsYellow)
+{
+    int highlight = GetParam();
+    sf::Image page = ShownPage(TenScores, highlight);
+    for (int row = 0; row < 10; row++) {
+        int yellow = CountPixels(page, RowArea(row), IsYellow);
+        int white = CountPixels(page, RowArea(row), IsWhite);
+        if (row == highlight) {
+            EXPECT_GT(CountPixels(page, sf::IntRect(220, 45 + 40 * row, 60, 40), IsYellow), 0) << "rank";
+            EXPECT_GT(CountPixels(page, sf::IntRect(300, 45 + 40 * row, 160, 40), IsYellow), 0) << "score";
+            EXPECT_EQ(white, 0) << "row " << row;
+        } else {
+            EXPECT_EQ(yellow, 0) << "row " << row;
+            EXPECT_GT(white, 0) << "row " << row;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HighscoreHighlight, ::testing::Values(-1, 0, 9, 10));
+
+// Leftmost and rightmost x of the white pixels of row 0's score column.
+std::pair<int, int> ScoreExtent(const sf::Image& page)
+{
+    std::pair<int, int> extent(640, -1);
+    for (int y = 45; y < 85; y++)
+        for (int x = 290; x < 470; x++)
+            if (IsWhite(page.getPixel(x, y))) {
+                extent.first = std::min(extent.first, x);
+                extent.second = std::max(extent.second, x);
+            }
+    return extent;
+}
+
+// A negative score shows its minus sign and is left-aligned at x = 300 like any other.
+TEST(HighscorePage, NegativeValueShowsItsSign)
+{
+    ScoreList negative = TenScores;
+    negative.front() = -7;
+    ScoreList positive = TenScores;
+    positive.front() = 7;
+    std::pair<int, int> minus = ScoreExtent(ShownPage(negative, -1));
+    std::pair<int, int> plain = ScoreExtent(ShownPage(positive, -1));
+    EXPECT_GE(minus.first, 300);
+    EXPECT_LT(minus.first, 310);
+    EXPECT_GE(plain.first, 300);
+    EXPECT_GT(minus.second - plain.second, 8);  // the sign pushes the digit right
+}
+
+// The page shows the list as given, unsorted.
+TEST(HighscorePage, ShowsTheListInItsOwnOrder)
+{
+    ScoreList unsorted = Scores({5, 900, 7, 3, 1, 0, 2, 4, 6, 8});
+    ScoreList sorted = Scores({900, 8, 7, 6, 5, 4, 3, 2, 1, 0});
+    ScoreList longer = unsorted;
+    longer.insert(longer.end(), {1000, 2000, 3000, 4000, 5000});
+    sf::Image first = ShownPage(unsorted, -1);
+    EXPECT_NE(ScoreExtent(first), ScoreExtent(ShownPage(sorted, -1)));
+    sf::Image fifteen = ShownPage(longer, -1);
+    EXPECT_EQ(CountPixels(first, sf::IntRect(0, 0, 640, 480), IsWhite),
+              CountPixels(fifteen, sf::IntRect(0, 0, 640, 480), IsWhite));  // values past the tenth unshown
+}
+
+// Closing the window during the fade-out returns false; no further frame is presented.
+TEST(HighscorePage, ClosingDuringTheFadeOutReturnsFalse)
+{
+    sf::Font font = GameFont();
+    ScoreList scores = TenScores;
+    ResetScript();
+    AddFrames(10);
+    AddFrames(3, {Return});  // the fade-out from 132 has six frames to go
+    AddEvent(OtherEvent);
+    AddEvent(ClosedEvent);
+    AddFrames(30);
+    EXPECT_FALSE(HighscorePage(TestWindow(), font, scores, 3));
+    EXPECT_EQ(TheScript.current, 14);
+    EXPECT_EQ(TheScript.presented, 13);
+}
+
+// Without its tile picture the page returns true at once: no event taken, nothing drawn, FadeShape untouched.
+TEST(HighscorePage, MissingTilePictureReturnsAtOnce)
+{
+    sf::Font font = GameFont();
+    ScoreList scores = TenScores;
+    DataFolder folder(GameFilesBut({"Graphics/panBG.png"}));
+    ResetScript();
+    AddFrames(30);
+    FadeShape.setFillColor(sf::Color(1, 2, 3, 4));
+    EXPECT_TRUE(HighscorePage(TestWindow(), font, scores, 0));
+    EXPECT_EQ(TheScript.current, -1);
+    EXPECT_EQ(TheScript.presented, 0);
+    EXPECT_EQ(FadeShape.getFillColor(), sf::Color(1, 2, 3, 4));
+}
+
+}  // namespace
