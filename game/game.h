@@ -5,7 +5,8 @@
 #include <SFML/Audio.hpp>
 #include <SFML/Graphics.hpp>
 
-const float KeyDelay = 0.09f;             // seconds a key waits after set-up, a sideways move or a landing
+const double KeyDelay = 0.09;             // seconds a key waits after set-up, a sideways move or a landing
+                                          // (a double, as the float timer is weighed against 0.09 itself)
 const float FastDropInterval = 0.03754f;  // seconds per row once Down has latched the fast drop
 const float FastDropStart = 0.035f;       // fall timer on the Down press: the first row follows at once
 const float LandingWaitTime = 0.15f;      // seconds the landing keeps showing its result

@@ -9,7 +9,7 @@
 const int MenuItemCount = 4;
 const char* const MenuItemNames[MenuItemCount] = {"New Game", "Highscores", "Instructions", "Quit"};
 const float TickSeconds = 0.05f;       // the field animates, draws and presents once a tick
-const float MoveRepeatSeconds = 0.1f;  // keys are polled only this long after the last move
+const double MoveRepeatSeconds = 0.1;  // keys are polled only this long after the last move (weighed as a double)
 const int MenuFadeIn = 21;             // alpha per tick
 const int MenuFadeOut = 42;
 const int MenuClosed = -1;              // the window was closed, or a file of the menu failed to load
