@@ -12,6 +12,12 @@ Block::Block(int column, int row)
     glassSprite.setColor(sf::Color(255, 255, 255, 200));
 }
 
+// A colour component held within 0..252.
+int ClampComponent(int value)
+{
+    return value < 0 ? 0 : value > FullComponent ? FullComponent : value;
+}
+
 // Moves the three sprites of a block by one offset, in pixels.
 void MoveSprites(Block& block, float dx, float dy)
 {

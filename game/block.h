@@ -30,6 +30,9 @@ struct Block {
 // A piece's blocks in creation order: upper row first, left to right within a row.
 typedef std::vector<Block*> Piece;
 
+// A colour component held within 0..252.
+int ClampComponent(int value);
+
 // Moves the three sprites of a block by one offset, in pixels.
 void MoveSprites(Block& block, float dx, float dy);
 

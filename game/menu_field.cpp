@@ -2,7 +2,6 @@
 
 #include "menu_field.h"
 #include "random.h"
-#include <algorithm>
 
 const float FieldLeft = -4;       // pixels: top-left of cell (0, 0)
 const float FieldTop = -2;
@@ -72,18 +71,12 @@ std::vector<sf::Vector2i> RingCells(int col, int row, int radius)
     return cells;
 }
 
-// A colour component held within 0..252.
-static int HoldComponent(int value)
-{
-    return std::max(0, std::min(FullComponent, value));
-}
-
 // Adds a drop's colour to a block, each component held within 0..252.
 static void AddColour(Block& block, const Drop& drop)
 {
-    block.red = HoldComponent(block.red + drop.addR);
-    block.green = HoldComponent(block.green + drop.addG);
-    block.blue = HoldComponent(block.blue + drop.addB);
+    block.red = ClampComponent(block.red + drop.addR);
+    block.green = ClampComponent(block.green + drop.addG);
+    block.blue = ClampComponent(block.blue + drop.addB);
 }
 
 // Every cell loses 16 of each component.
@@ -92,9 +85,9 @@ static void DecayField(MenuField& field)
     for (int c = 0; c < FieldColumns; c++)
         for (int r = 0; r < FieldRows; r++) {
             Block& block = *field.cells[c][r];
-            block.red = HoldComponent(block.red - FieldDecay);
-            block.green = HoldComponent(block.green - FieldDecay);
-            block.blue = HoldComponent(block.blue - FieldDecay);
+            block.red = ClampComponent(block.red - FieldDecay);
+            block.green = ClampComponent(block.green - FieldDecay);
+            block.blue = ClampComponent(block.blue - FieldDecay);
         }
 }
 

@@ -10,12 +10,6 @@ const int WaveCount = 4;
 const double WaveFalloff = 0.7;  // each wave carries this share of the one before, truncated
 const int FullSum = 750;         // a block whose components come to this much is removed
 
-// Limits a colour component to 0..252.
-static int ClampComponent(int value)
-{
-    return std::min(std::max(value, 0), FullComponent);
-}
-
 // Appends the Board blocks beside a block (up, right, down, left) to the frontier. With `skipVisited`
 // a block already queued is left out; the seed passes false, so a block beside two piece blocks comes twice.
 static void QueueNeighbours(const Block& block, bool visited[BoardColumns][BoardRows], bool skipVisited,
