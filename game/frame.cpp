@@ -18,18 +18,18 @@ bool NextFrame(sf::RenderWindow& window)
 }
 
 // True when Return, Space or Z is held down.
-bool ConfirmDown()
+bool ConfirmDown(const sf::Window& window)
 {
     for (sf::Keyboard::Key key : ConfirmKeys)
-        if (KeyDown(key))
+        if (KeyDown(window, key))
             return true;
     return false;
 }
 
 // A key held from the previous screen does nothing until all three confirm keys have been up together.
-bool ConfirmCounts(bool& keyHeld)
+bool ConfirmCounts(const sf::Window& window, bool& keyHeld)
 {
-    if (!ConfirmDown()) {
+    if (!ConfirmDown(window)) {
         keyHeld = false;
         return false;
     }

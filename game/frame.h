@@ -17,8 +17,9 @@ enum WindowEvent { NoEvent, OtherEvent, ClosedEvent };
 // OtherEvent, and runs a frame only on NoEvent.
 WindowEvent TakeEvent(sf::RenderWindow& window);
 
-// True while the key is held down.
-bool KeyDown(sf::Keyboard::Key key);
+// True while the key is held down in the window: keys belong to the window with the keyboard focus, so while
+// another window has it every key reads as up.
+bool KeyDown(const sf::Window& window, sf::Keyboard::Key key);
 
 // Seconds since FrameClock was last reset; resets it.
 float TakeFrameTime();
@@ -29,6 +30,9 @@ void ResetFrameClock();
 // Shows what has been drawn since the last present.
 void PresentFrame(sf::RenderWindow& window);
 
+// Gives the processor away for about this long, for a pass that has nothing to draw.
+void Rest(float seconds);
+
 // ---- Shared steps.
 
 // The screens' event rule: takes the pending events one a pass, dropping every one but the window's closing.
@@ -38,11 +42,11 @@ bool NextFrame(sf::RenderWindow& window);
 const sf::Color OpaqueBlack(0, 0, 0, 255);
 
 // Return, Space and Z confirm wherever the game waits for the player.
-bool ConfirmDown();
+bool ConfirmDown(const sf::Window& window);
 
 // Release-first rule for the confirm keys: a confirm counts only after a frame in which none was down.
 // keyHeld starts true with the screen. Returns true when a confirm counts in this frame.
-bool ConfirmCounts(bool& keyHeld);
+bool ConfirmCounts(const sf::Window& window, bool& keyHeld);
 
 // Rebuilds FadeShape as the full-window rectangle and gives it a colour.
 void BuildFadeShape(sf::Color colour);

@@ -11,10 +11,10 @@ WindowEvent TakeEvent(sf::RenderWindow& window)
     return event.type == sf::Event::Closed ? ClosedEvent : OtherEvent;
 }
 
-// Reads the keyboard's real state, whatever window has the focus.
-bool KeyDown(sf::Keyboard::Key key)
+// The keyboard's state, read only while the window has the focus: keys typed into another program are not ours.
+bool KeyDown(const sf::Window& window, sf::Keyboard::Key key)
 {
-    return sf::Keyboard::isKeyPressed(key);
+    return window.hasFocus() && sf::Keyboard::isKeyPressed(key);
 }
 
 // Seconds since the last reset of FrameClock; resets it.
@@ -33,4 +33,10 @@ void ResetFrameClock()
 void PresentFrame(sf::RenderWindow& window)
 {
     window.display();
+}
+
+// Sleeps for the time asked; events that arrive meanwhile wait in the queue.
+void Rest(float seconds)
+{
+    sf::sleep(sf::seconds(seconds));
 }

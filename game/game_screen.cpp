@@ -112,19 +112,19 @@ static void FillScene(Scene& scene, const sf::Sprite& background, const GameText
 }
 
 // Left, then Right only when Left did not move, then Down, which latches the fast drop until the landing.
-static void ReadPlayKeys(GameState& game)
+static void ReadPlayKeys(const sf::Window& window, GameState& game)
 {
     bool movedLeft = false;
-    if (KeyDown(sf::Keyboard::Left) && CanMoveLeft(game.current) && !game.paused) {
+    if (KeyDown(window, sf::Keyboard::Left) && CanMoveLeft(game.current) && !game.paused) {
         ShiftPiece(game.current, -1, 0);
         game.keyTimer = 0;
         movedLeft = true;
     }
-    if (!movedLeft && KeyDown(sf::Keyboard::Right) && CanMoveRight(game.current) && !game.paused) {
+    if (!movedLeft && KeyDown(window, sf::Keyboard::Right) && CanMoveRight(game.current) && !game.paused) {
         ShiftPiece(game.current, 1, 0);
         game.keyTimer = 0;
     }
-    if (KeyDown(sf::Keyboard::Down) && !game.paused) {
+    if (KeyDown(window, sf::Keyboard::Down) && !game.paused) {
         game.fallInterval = FastDropInterval;
         game.fallTimer = FastDropStart;
         game.dropping = true;
@@ -132,9 +132,9 @@ static void ReadPlayKeys(GameState& game)
 }
 
 // One press of P toggles the pause once, however long it is held; the music pauses with the game.
-static void ReadPauseKey(GameState& game, sf::Music& music)
+static void ReadPauseKey(const sf::Window& window, GameState& game, sf::Music& music)
 {
-    if (!KeyDown(sf::Keyboard::P)) {
+    if (!KeyDown(window, sf::Keyboard::P)) {
         game.pauseKeyHeld = false;
         return;
     }
@@ -150,22 +150,22 @@ static void ReadPauseKey(GameState& game, sf::Music& music)
 
 // The keys, once keyTimer has passed KeyDelay. A latched fast drop shuts them out, but P is read while paused
 // whatever the drop says: a pause begun in the pass that latched the drop must still be able to end.
-static void ReadKeys(GameState& game, sf::Music& music)
+static void ReadKeys(const sf::Window& window, GameState& game, sf::Music& music)
 {
     if (game.keyTimer <= KeyDelay)
         return;
     bool dropLatched = game.dropping;
     if (!dropLatched)
-        ReadPlayKeys(game);
+        ReadPlayKeys(window, game);
     if (!dropLatched || game.paused)
-        ReadPauseKey(game, music);
+        ReadPauseKey(window, game, music);
 }
 
 // After game over: darkens 2 alpha a frame until "Game Over" shows at 128, then true while a confirm key is down.
-static bool DarkenOrConfirm(GameState& game, Scene& scene)
+static bool DarkenOrConfirm(const sf::Window& window, GameState& game, Scene& scene)
 {
     if (game.gameOverAlpha >= GameOverDimming)
-        return ConfirmDown();
+        return ConfirmDown(window);
     game.gameOverAlpha += GameOverStep;
     FadeShape.setFillColor(Dimming(game.gameOverAlpha));
     if (game.gameOverAlpha == GameOverDimming)
@@ -247,13 +247,13 @@ int GameScreen(sf::RenderWindow& window, sf::Font font, sf::Music& music)
 
         float dt = TakeFrameTime();
         game.keyTimer += dt;
-        if (game.gameOver && DarkenOrConfirm(game, scene)) {
+        if (game.gameOver && DarkenOrConfirm(window, game, scene)) {
             if (game.paused)
                 music.play();
             ReleaseBlocks(game);
             return game.score;
         }
-        ReadKeys(game, music);
+        ReadKeys(window, game, music);
         if (game.paused) {
             ShowPause(game, texts);
             scene.Draw(window);

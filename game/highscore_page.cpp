@@ -83,7 +83,7 @@ bool HighscorePage(sf::RenderWindow& window, sf::Font font, ScoreList& scores, i
             return false;
 
         ScrollBackground(tiles, TakeFrameTime());
-        if (ConfirmCounts(keyHeld))
+        if (ConfirmCounts(window, keyHeld))
             leaving = true;
         DrawTiles(window, tiles);
         DrawScoreTable(window, table);

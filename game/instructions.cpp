@@ -60,7 +60,7 @@ static bool BrightenAndWait(sf::RenderWindow& window, sf::Text& pageText, int& g
         float frameTime = TakeFrameTime();
         if (greyLevel != GreyWhite)
             greyLevel = std::min(GreyWhite, greyLevel + GreyStep(greyCarry, GreyInRate, frameTime));
-        bool leaving = ConfirmCounts(keyHeld);
+        bool leaving = ConfirmCounts(window, keyHeld);
         ShowPage(window, pageText, greyLevel);
         if (leaving)
             return true;

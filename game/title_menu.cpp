@@ -5,6 +5,7 @@
 #include "menu_field.h"
 #include "scene.h"
 #include "screens.h"
+#include <algorithm>
 
 const int MenuItemCount = 4;
 const char* const MenuItemNames[MenuItemCount] = {"New Game", "Highscores", "Instructions", "Quit"};
@@ -13,6 +14,8 @@ const double MoveRepeatSeconds = 0.1;  // keys are polled only this long after t
 const int MenuFadeIn = 21;             // alpha per tick
 const int MenuFadeOut = 42;
 const int MenuClosed = -1;              // the window was closed, or a file of the menu failed to load
+const float MenuRestSeconds = 0.008f;  // the longest rest between two passes without a tick: far shorter than
+                                       // any key tap, so the key polls in between still see every press
 
 // The selection and the keys that move it.
 struct MenuKeys {
@@ -26,14 +29,14 @@ enum MenuAction { NoAction, Moved, Chose };
 
 // Down, Up, then the confirm keys: the first found down decides, and acts only if all five were up at some
 // poll since the last key acted.
-static MenuAction PollMenuKeys(MenuKeys& keys)
+static MenuAction PollMenuKeys(const sf::Window& window, MenuKeys& keys)
 {
     int step = 0;
-    if (KeyDown(sf::Keyboard::Down))
+    if (KeyDown(window, sf::Keyboard::Down))
         step = 1;
-    else if (KeyDown(sf::Keyboard::Up))
+    else if (KeyDown(window, sf::Keyboard::Up))
         step = MenuItemCount - 1;
-    else if (!ConfirmDown()) {
+    else if (!ConfirmDown(window)) {
         keys.keyHeld = false;
         return NoAction;
     }
@@ -85,8 +88,8 @@ static void DrawMenu(sf::RenderTarget& target, MenuField& field, MenuPicture& pi
     }
 }
 
-// The menu's loop: keys between ticks, the field and the fades once a tick. The chosen item, or -1 when the
-// window was closed.
+// The menu's loop: keys between ticks, the field and the fades once a tick; a pass without a tick rests a
+// moment rather than spin. The chosen item, or -1 when the window was closed.
 static int RunMenu(sf::RenderWindow& window, MenuField& field, MenuPicture& picture, sf::Sound& moveSound,
                    sf::Sound& confirmSound)
 {
@@ -98,7 +101,7 @@ static int RunMenu(sf::RenderWindow& window, MenuField& field, MenuPicture& pict
             return MenuClosed;
 
         if (keys.selTimer > MoveRepeatSeconds && !keys.chosen) {
-            MenuAction action = PollMenuKeys(keys);
+            MenuAction action = PollMenuKeys(window, keys);
             if (action == Moved)
                 moveSound.play();
             else if (action == Chose)
@@ -107,8 +110,10 @@ static int RunMenu(sf::RenderWindow& window, MenuField& field, MenuPicture& pict
         float frameTime = TakeFrameTime();
         keys.selTimer += frameTime;
         tickAcc += frameTime;
-        if (tickAcc < TickSeconds)
+        if (tickAcc < TickSeconds) {
+            Rest(std::min(MenuRestSeconds, TickSeconds - tickAcc));  // never past the next tick
             continue;
+        }
 
         AdvanceField(field);
         DrawMenu(window, field, picture, keys.selection);

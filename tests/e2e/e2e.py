@@ -4,9 +4,10 @@
 Usage: e2e.py CASE PROGRAM CLOSE_WINDOW DATA_DIR
 
 Each run starts its own Xvfb, which picks a free display itself (-displayfd), so that runs in parallel never
-race for one display number the way xvfb-run -a can. The game runs in a fresh copy of DATA_DIR, so the repository's own files are never touched. Keys go in with
-xdotool keydown/keyup, pictures come back with ImageMagick's import, and close_window sends the close
-button's WM_DELETE_WINDOW message. The screens are told apart by what they show: the menu's yellow item, the
+race for one display number the way xvfb-run -a can. The game runs in a fresh copy of DATA_DIR, so the
+repository's own files are never touched. Xvfb has no window manager, so the game's window is given the
+keyboard focus once it appears, as a desktop would. Keys go in with xdotool keydown/keyup, pictures come back
+with ImageMagick's import, and close_window sends the close button's WM_DELETE_WINDOW message. The screens are told apart by what they show: the menu's yellow item, the
 instructions' grey text on black, the highscore table's dark panel with its ten rows.
 """
 
@@ -84,11 +85,23 @@ def find_window():
     return ids[0] if ids else None
 
 
+def focus(window):
+    """Gives a window the keyboard focus and waits until it has it."""
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=10)
+
+
+def root_window():
+    info = subprocess.run(["xwininfo", "-root"], capture_output=True, text=True, check=True).stdout
+    return re.search(r"Window id: (0x[0-9a-f]+)", info).group(1)
+
+
 def wait_window(game, timeout=20):
+    """Waits for the game's window and gives it the focus."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline and game.running():
         game.window = find_window()
         if game.window:
+            focus(game.window)
             return game.window
         time.sleep(0.1)
     raise Failure("no window titled Tintalla appeared")
@@ -272,6 +285,26 @@ def case_menu_round(program, folder, closer):
         game.stop()
 
 
+def case_focus_elsewhere(program, folder, closer):
+    """Keys typed while another window has the focus change nothing; with the focus back they act again."""
+    game = Game(program, folder)
+    try:
+        window = wait_window(game)
+        check(wait_menu(game, 30) == 0, "the menu does not start on New Game")
+        focus(root_window())
+        for key in ("Down", "Down", "Return"):
+            press(key)
+        time.sleep(1.0)  # long past the fade-out of a chosen item
+        check(menu_selection(screenshot(window)) == 0, "keys typed elsewhere moved the highlight or chose an item")
+        focus(window)
+        press("Down")
+        check(wait_menu(game) == 1, "with the focus back, Down did not move to Highscores")
+        subprocess.run([closer, window], check=True)
+        check(game.wait_exit(10) == 0, "closing the window did not end with status 0")
+    finally:
+        game.stop()
+
+
 def case_close_at_menu(program, folder, closer):
     game = Game(program, folder)
     try:
@@ -380,6 +413,7 @@ def case_game_over(program, folder, closer):
 
 CASES = {
     "menu_round": case_menu_round,
+    "focus_elsewhere": case_focus_elsewhere,
     "close_at_menu": case_close_at_menu,
     "odd_icon": case_odd_icon,
     "missing_shell": case_missing_shell,

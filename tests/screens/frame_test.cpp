@@ -28,7 +28,7 @@ TEST(ConfirmKeys, AnyOfReturnSpaceAndZConfirms)
     for (const auto& c : cases) {
         TheScript.passes.push_back({NoEvent, c.first, 0});
         TakeEvent(TestWindow());
-        EXPECT_EQ(ConfirmDown(), c.second);
+        EXPECT_EQ(ConfirmDown(TestWindow()), c.second);
     }
 }
 
@@ -37,16 +37,16 @@ TEST(ConfirmKeys, HeldKeyCountsOnlyAfterAllThreeWereUp)
     ResetScript();
     bool keyHeld = true;
     HoldKeys({sf::Keyboard::Return});
-    EXPECT_FALSE(ConfirmCounts(keyHeld));
+    EXPECT_FALSE(ConfirmCounts(TestWindow(), keyHeld));
     HoldKeys({sf::Keyboard::Return, sf::Keyboard::Space});  // a second key while the first stays down
-    EXPECT_FALSE(ConfirmCounts(keyHeld));
+    EXPECT_FALSE(ConfirmCounts(TestWindow(), keyHeld));
     HoldKeys({sf::Keyboard::Space});
-    EXPECT_FALSE(ConfirmCounts(keyHeld));
+    EXPECT_FALSE(ConfirmCounts(TestWindow(), keyHeld));
     HoldKeys({sf::Keyboard::Left});  // other keys do not hold the rule back
-    EXPECT_FALSE(ConfirmCounts(keyHeld));
+    EXPECT_FALSE(ConfirmCounts(TestWindow(), keyHeld));
     EXPECT_FALSE(keyHeld);
     HoldKeys({sf::Keyboard::Z});
-    EXPECT_TRUE(ConfirmCounts(keyHeld));
+    EXPECT_TRUE(ConfirmCounts(TestWindow(), keyHeld));
 }
 
 // Plays a fade frame by frame and gives the alphas FadeShape was drawn with; -1 marks the frame that returns.

@@ -305,3 +305,29 @@ INSTANTIATE_TEST_SUITE_P(Files, MissingFileTest,
                                      c = '_';
                              return name;
                          });
+
+// Keys typed into another window move, drop and pause nothing; with the focus back, a held Left acts at once.
+TEST_F(GameTest, KeysTypedElsewhereDoNothing)
+{
+    AddFramesElsewhere(30, {Left, Right, Down, P});
+    AddFrames(1, {Left});
+    EXPECT_EQ(Play(), -1);
+    ASSERT_EQ(shown.size(), 31u);
+    for (int k = 0; k < 30; k++) {
+        EXPECT_EQ(shown[k].leftColumn, 4) << "frame " << k;
+        EXPECT_EQ(shown[k].bottomRow, 1) << "frame " << k;
+        EXPECT_EQ(shown[k].pause, "") << "frame " << k;
+    }
+    EXPECT_EQ(shown[30].leftColumn, 3);
+}
+
+// After game over a confirm typed elsewhere does not end the game; the first with the focus back does.
+TEST_F(GameTest, AConfirmElsewhereDoesNotEndAFinishedGame)
+{
+    BlockTheSpawn();
+    AddFrames(1, {}, 0.8f);
+    AddFramesElsewhere(70, {Return});
+    AddFrames(1, {Return});
+    EXPECT_EQ(Play(), 0);
+    EXPECT_EQ(TheScript.current, 71);
+}

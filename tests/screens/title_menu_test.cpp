@@ -140,3 +140,31 @@ INSTANTIATE_TEST_SUITE_P(Files, MenuMissingFile,
     ::testing::Values("Sound/button-3.wav", "Sound/button-31.wav", "Graphics/Title.png"));
 
 }  // namespace
+
+namespace {
+
+// A pass that runs no tick rests rather than spin, never longer than the tick still has to wait; a pass that
+// runs a tick, or takes an event, does not rest.
+TEST(TitleMenu, PassesBetweenTicksRest)
+{
+    sf::Font font = GameFont();
+    ResetScript();
+    for (int i = 0; i < 5; i++) {
+        AddFrames(1, {}, 0.03f);
+        AddEvent(OtherEvent);
+        AddFrames(1, {}, 0.03f);  // 0.06 gathered: a tick
+    }
+    AddFrames(1, {}, 0.049f);
+    EXPECT_EQ(TitleMenu(TestWindow(), font), -1);
+    ASSERT_EQ(TheScript.rests.size(), 6u);
+    for (int i = 0; i < 5; i++) {
+        EXPECT_EQ(TheScript.rests[i].pass, 3 * i);
+        EXPECT_GT(TheScript.rests[i].seconds, 0);
+        EXPECT_LE(TheScript.rests[i].seconds, 0.05f - 0.03f);
+    }
+    EXPECT_EQ(TheScript.rests[5].pass, 15);
+    EXPECT_GT(TheScript.rests[5].seconds, 0);
+    EXPECT_LE(TheScript.rests[5].seconds, 0.05f - 0.049f + 1e-6f);
+}
+
+}  // namespace

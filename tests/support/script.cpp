@@ -18,6 +18,13 @@ void AddFrames(int count, std::initializer_list<sf::Keyboard::Key> keys, float f
         TheScript.passes.push_back({NoEvent, keys, frameTime});
 }
 
+// Appends passes that run frames while another window has the focus.
+void AddFramesElsewhere(int count, std::initializer_list<sf::Keyboard::Key> keys, float frameTime)
+{
+    for (int i = 0; i < count; i++)
+        TheScript.passes.push_back({NoEvent, keys, frameTime, false});
+}
+
 // Appends a pass that hands out an event.
 void AddEvent(WindowEvent event)
 {
@@ -47,12 +54,12 @@ WindowEvent TakeEvent(sf::RenderWindow&)
     return pass ? pass->event : ClosedEvent;
 }
 
-// True while the current pass holds the key.
-bool KeyDown(sf::Keyboard::Key key)
+// True while the current pass holds the key with the game's window focused.
+bool KeyDown(const sf::Window&, sf::Keyboard::Key key)
 {
     TheScript.keyReads++;
     const ScriptedPass* pass = CurrentPass();
-    return pass && std::find(pass->keys.begin(), pass->keys.end(), key) != pass->keys.end();
+    return pass && pass->focused && std::find(pass->keys.begin(), pass->keys.end(), key) != pass->keys.end();
 }
 
 // The current pass's frame time.
@@ -82,6 +89,12 @@ void PresentFrame(sf::RenderWindow& window)
         TheScript.frames.push_back(shot.copyToImage());
     }
     window.display();
+}
+
+// Records the rest without sleeping: the frame times are the script's.
+void Rest(float seconds)
+{
+    TheScript.rests.push_back({TheScript.current, seconds});
 }
 
 // One window for the whole test process.

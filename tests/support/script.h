@@ -1,5 +1,6 @@
 // A scripted seam for screen tests: each pass of a screen's loop takes the next scripted pass, which says what
-// event is pending, which keys are held and how long the frame lasted; every presented frame is recorded.
+// event is pending, which keys are held, whether the window has the keyboard focus and how long the frame
+// lasted; every presented frame and every rest is recorded.
 #pragma once
 
 #include "frame.h"
@@ -11,6 +12,12 @@ struct ScriptedPass {
     WindowEvent event;                      // handed out by TakeEvent on this pass
     std::vector<sf::Keyboard::Key> keys;    // held down from this pass until the next
     float frameTime;                        // seconds, returned by every TakeFrameTime of this pass
+    bool focused = true;                    // false: another window has the focus, where the keys are held
+};
+
+struct ScriptedRest {
+    int pass;       // the pass that rested
+    float seconds;  // how long it asked to rest
 };
 
 struct Script {
@@ -22,6 +29,7 @@ struct Script {
     bool capture = false;             // keep a picture of every presented frame
     std::vector<sf::Image> frames;    // the pictures, when capture is on
     int keyReads = 0;                 // KeyDown calls so far
+    std::vector<ScriptedRest> rests;  // every Rest call; none of them sleeps
     std::function<void()> onPresent;  // when set, called as each frame is presented, before it is recorded
 };
 
@@ -33,6 +41,10 @@ void ResetScript();
 
 // Appends `count` passes that run frames with these keys down, each frame `frameTime` seconds long.
 void AddFrames(int count, std::initializer_list<sf::Keyboard::Key> keys = {}, float frameTime = 1 / 60.f);
+
+// The same, with the keyboard focus on another window: the keys are held down there, not in the game's window.
+void AddFramesElsewhere(int count, std::initializer_list<sf::Keyboard::Key> keys = {},
+                        float frameTime = 1 / 60.f);
 
 // Appends one pass that hands out an event.
 void AddEvent(WindowEvent event);
