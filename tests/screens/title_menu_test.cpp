@@ -105,7 +105,8 @@ TEST(TitleMenu, ClosingDuringTheFadeOutReturnsMinusOne)
     EXPECT_EQ(TheScript.presented, 7);
 }
 
-// A tick runs once 0.05 seconds have gathered and drops what it gathered beyond; events run no tick.
+// A tick runs once 0.05 seconds have gathered and drops what it gathered beyond; events run no tick. A pass
+// that gathers less rests rather than spin, never longer than the tick still has to wait.
 TEST(TitleMenu, TicksPaceTheFrames)
 {
     sf::Font font = GameFont();
@@ -120,6 +121,12 @@ TEST(TitleMenu, TicksPaceTheFrames)
     EXPECT_EQ(TheScript.presented, 10);
     for (int i = 0; i < 10; i++)
         EXPECT_EQ(TheScript.presentPasses[i], 3 * i + 2);
+    ASSERT_EQ(TheScript.rests.size(), 11u);
+    for (int i = 0; i < 11; i++) {
+        EXPECT_EQ(TheScript.rests[i].pass, 3 * i);
+        EXPECT_GT(TheScript.rests[i].seconds, 0);
+        EXPECT_LE(TheScript.rests[i].seconds, i < 10 ? 0.05f - 0.03f : 0.05f - 0.049f + 1e-6f);
+    }
 }
 
 class MenuMissingFile : public ::testing::TestWithParam<const char*> {};
@@ -141,30 +148,3 @@ INSTANTIATE_TEST_SUITE_P(Files, MenuMissingFile,
 
 }  // namespace
 
-namespace {
-
-// A pass that runs no tick rests rather than spin, never longer than the tick still has to wait; a pass that
-// runs a tick, or takes an event, does not rest.
-TEST(TitleMenu, PassesBetweenTicksRest)
-{
-    sf::Font font = GameFont();
-    ResetScript();
-    for (int i = 0; i < 5; i++) {
-        AddFrames(1, {}, 0.03f);
-        AddEvent(OtherEvent);
-        AddFrames(1, {}, 0.03f);  // 0.06 gathered: a tick
-    }
-    AddFrames(1, {}, 0.049f);
-    EXPECT_EQ(TitleMenu(TestWindow(), font), -1);
-    ASSERT_EQ(TheScript.rests.size(), 6u);
-    for (int i = 0; i < 5; i++) {
-        EXPECT_EQ(TheScript.rests[i].pass, 3 * i);
-        EXPECT_GT(TheScript.rests[i].seconds, 0);
-        EXPECT_LE(TheScript.rests[i].seconds, 0.05f - 0.03f);
-    }
-    EXPECT_EQ(TheScript.rests[5].pass, 15);
-    EXPECT_GT(TheScript.rests[5].seconds, 0);
-    EXPECT_LE(TheScript.rests[5].seconds, 0.05f - 0.049f + 1e-6f);
-}
-
-}  // namespace
