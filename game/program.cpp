@@ -32,6 +32,13 @@ static void OpenWindow(sf::RenderWindow& window, const sf::Image& icon)
     window.setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
 }
 
+// Starts the stream, then sets it looping.
+void StartMusic(sf::Music& music)
+{
+    music.play();
+    music.setLoop(true);
+}
+
 // Appends the score, saves (which sorts the newest of equal scores first) and finds the new score's row.
 int RecordScore(ScoreList& scores, int score)
 {
@@ -85,8 +92,7 @@ int RunProgram()
 
     sf::RenderWindow window;
     OpenWindow(window, icon);
-    music.play();
-    music.setLoop(true);
+    StartMusic(music);
 
     if (!ShowIntro(window, font))
         window.close();

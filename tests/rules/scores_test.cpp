@@ -60,6 +60,7 @@ const LoadCase LoadCases[] = {
     {"best first", "9\n8\n7\n6\n5\n4\n3\n2\n1\n0\n", {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}},
     {"lines keep their places", "1\n\n3\nabc\n5\n6\n7\n8\n9\n10\n", {1, 0, 3, 0, 5, 6, 7, 8, 9, 10}},
     {"atoi forms", "  42\n+5\n-7\n12abc\n3.9\n\t8\n0\n-0\n007\n-\n", {42, 5, -7, 12, 3, 8, 0, 0, 7, 0}},
+    {"decimal only", "010\n08\n0x1F\n-010\n 0012\n1e3\n0\n0\n0\n0\n", {10, 8, 0, -10, 12, 1, 0, 0, 0, 0}},
     {"past the int range", "99999999999\n-99999999999\n2147483647\n-2147483648\n2147483648\n"
                            "99999999999999999999999\n0\n0\n0\n0\n",
      {INT_MAX, INT_MIN, INT_MAX, INT_MIN, INT_MAX, INT_MAX, 0, 0, 0, 0}},

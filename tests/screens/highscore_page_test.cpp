@@ -145,6 +145,45 @@ TEST(HighscorePage, ShowsTheListInItsOwnOrder)
               CountPixels(fifteen, sf::IntRect(0, 0, 640, 480), IsWhite));  // values past the tenth unshown
 }
 
+// A colour seen through black at alpha 153: 102 / 255 of each component.
+sf::Color BehindThePanel(sf::Color c)
+{
+    return sf::Color(c.r * 102 / 255, c.g * 102 / 255, c.b * 102 / 255);
+}
+
+// Each component within 1 of the other colour's.
+bool Near(sf::Color a, sf::Color b)
+{
+    return std::abs(a.r - b.r) <= 1 && std::abs(a.g - b.g) <= 1 && std::abs(a.b - b.b) <= 1;
+}
+
+// The panel shows black at alpha 153 over the tiles from (180, 20) to (459, 459) and nowhere else: behind it
+// a tile keeps 102 / 255 of its colour. With frames of 0 seconds the tiles stay as laid from (-64, -64), so
+// window pixel (x, y) shows pixel (x mod 64, y mod 64) of the tile picture.
+TEST(HighscorePage, PanelDarkensTheTilesBehindIt)
+{
+    sf::Image tile;
+    ASSERT_TRUE(tile.loadFromFile("Graphics/panBG.png"));
+    sf::Font font = GameFont();
+    ScoreList scores = TenScores;
+    ResetScript();
+    TheScript.capture = true;
+    AddFrames(22, {}, 0);
+    EXPECT_FALSE(HighscorePage(TestWindow(), font, scores, -1));
+    const sf::Image& page = TheScript.frames.back();
+
+    // Strips across the panel's left and right edges, top to bottom, clear of the rows' texts.
+    std::vector<sf::Vector2i> wrong;
+    for (int y = 0; y < 480; y++)
+        for (int x : {160, 179, 180, 181, 200, 219, 440, 458, 459, 460, 461, 500}) {
+            bool behind = x >= 180 && x < 460 && y >= 20 && y < 460;
+            sf::Color laid = tile.getPixel(x % 64, y % 64);
+            if (!Near(page.getPixel(x, y), behind ? BehindThePanel(laid) : laid))
+                wrong.push_back({x, y});
+        }
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " pixels, the first at " << wrong[0].x << ", " << wrong[0].y;
+}
+
 // Closing the window during the fade-out returns false; no further frame is presented.
 TEST(HighscorePage, ClosingDuringTheFadeOutReturnsFalse)
 {

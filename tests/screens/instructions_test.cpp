@@ -45,6 +45,7 @@ TEST(Instructions, GreyMovesByTimeWithMillisecondFrames)
 }
 
 // One-second frames: the first takes the text straight to white, the first fade-out frame straight to black.
+// The clock is reset once, at set-up: the fade-out's first frame counts from the last frame before it.
 TEST(Instructions, LongFramesStopAtWhiteAndBlack)
 {
     sf::Font font = GameFont();
@@ -62,6 +63,7 @@ TEST(Instructions, LongFramesStopAtWhiteAndBlack)
     EXPECT_EQ(greyAt[2], 0);
     EXPECT_EQ(TheScript.current, 2);
     EXPECT_EQ(TheScript.presented, 3);
+    EXPECT_EQ(TheScript.clockResets, 1);
 }
 
 // A confirm that counts while the grey is still 0 leaves in that frame, with no fade-out frame.

@@ -6,7 +6,7 @@
 
 namespace {
 
-// Seconds-long frames: each frame's caption alpha, read back as the brightest pixel it drew.
+// Seconds-long frames: each frame's caption alpha, its whole part, read back as the brightest pixel it drew.
 TEST(Intro, LongFramesAreHeldAtTheBoundsAndTheLastFrameIsBlack)
 {
     sf::Font font = GameFont();
@@ -21,7 +21,7 @@ TEST(Intro, LongFramesAreHeldAtTheBoundsAndTheLastFrameIsBlack)
     const int expected[] = {74, 149, 224, 255, 180, 105, 30, 0, 0};
     ASSERT_EQ(TheScript.frames.size(), 10u);
     for (int i = 0; i < 9; i++)
-        EXPECT_NEAR(Brightest(TheScript.frames[i + 1]), expected[i], 1) << "frame " << i + 1;
+        EXPECT_EQ(Brightest(TheScript.frames[i + 1]), expected[i]) << "frame " << i + 1;
     EXPECT_EQ(TheScript.presentPasses.back(), 7);  // the black frame follows the last fade frame at once
     EXPECT_EQ(TheScript.current, 7);
 }
@@ -56,6 +56,17 @@ TEST_P(IntroDuration, FadesLastTheirTime)
 
 INSTANTIATE_TEST_SUITE_P(FrameTimes, IntroDuration,
     ::testing::Values(FadeCase{0.001f, 3404, 3400}, FadeCase{0.25f, 14, 14}, FadeCase{1.0f, 4, 4}));
+
+// While the fade value is still below 0 a frame presents nothing; the first frame at 0 or more presents.
+TEST(Intro, NothingIsPresentedBelowZero)
+{
+    sf::Font font = GameFont();
+    ResetScript();
+    AddFrames(3, {}, 0.001f);  // -0.3 + 0.075 each: -0.225, -0.15, -0.075
+    AddFrames(1, {}, 0.002f);  // 0.075
+    EXPECT_FALSE(ShowIntro(TestWindow(), font));
+    EXPECT_EQ(TheScript.presentPasses, std::vector<int>({-1, 3}));  // the run's first frame, then pass 3
+}
 
 // Events other than closing take a pass each and change nothing.
 TEST(Intro, OtherEventsAreIgnored)

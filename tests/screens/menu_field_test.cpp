@@ -113,10 +113,27 @@ TEST_F(QuietField, ExpiringDropDoesNotSkipTheNext)
     EXPECT_EQ(second->radius, 6);
 }
 
+// The countdown that a seed's first spawn draws: after the drop's column, row and colour, two draws of 0..9.
+int FirstCountdown(unsigned int seed)
+{
+    SeedRandom(seed);
+    Random(1, FieldColumns - 2);
+    Random(1, FieldRows - 1);
+    Random(1, 3);
+    return Random(0, 9) + Random(0, 9);
+}
+
 // The first drop comes in the 6th tick; after a spawn that drew s, the next comes max(s, 1) ticks later.
+// Seed 99 draws 1 and seed 123 draws 0: both bring the next drop in the very next tick.
 TEST(MenuSpawn, CountdownSpacesTheDrops)
 {
-    for (unsigned int seed = 1; seed <= 20; seed++) {
+    std::vector<unsigned int> seeds = {99, 123};
+    for (unsigned int seed = 1; seed <= 20; seed++)
+        seeds.push_back(seed);
+    std::set<int> draws;
+    for (unsigned int seed : seeds) {
+        int drawn = FirstCountdown(seed);
+        draws.insert(drawn);
         SeedRandom(seed);
         MenuField field;
         BuildField(field);
@@ -130,16 +147,15 @@ TEST(MenuSpawn, CountdownSpacesTheDrops)
         EXPECT_TRUE(drop.col >= 1 && drop.col <= 18 && drop.row >= 1 && drop.row <= 14);
         EXPECT_EQ(drop.addR + drop.addG + drop.addB, 255);
         EXPECT_TRUE(drop.addR == 255 || drop.addG == 255 || drop.addB == 255);
-        int drawn = field.spawnCountdown + 1;
-        EXPECT_TRUE(drawn >= 0 && drawn <= 18);
         int ticks = 0;
         do {
             AdvanceField(field);
             ticks++;
         } while (field.drops.size() == 1 && ticks < 40);
-        EXPECT_EQ(ticks, std::max(drawn, 1)) << "seed " << seed;
+        EXPECT_EQ(ticks, std::max(drawn, 1)) << "seed " << seed << " drew " << drawn;
         FreeField(field);
     }
+    EXPECT_TRUE(draws.count(0) && draws.count(1));  // the seeds still reach both short countdowns
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The run as a whole, scripted through the seam: the start-up files, the roads through the screens, and what
 // becomes of a finished game's score.
 
+#include "game_fixture.h"
 #include "program.h"
 #include "screen_support.h"
 #include "screens.h"
@@ -194,6 +195,61 @@ TEST(Flow, GameEndedByClosingSavesNothing)
     EXPECT_EQ(RunProgram(), 0);
     EXPECT_EQ(TheScript.current, int(TheScript.passes.size()) - 31);
     EXPECT_FALSE(Exists("RGB.dat"));
+}
+
+// Fills the well below its top rows in the middle columns, so that a game's first piece lands where it starts
+// and the game is over.
+void FillTheWell()
+{
+    for (int column = 3; column <= 7; column++)
+        for (int row = 2; row < BoardRows; row++)
+            PutBlock(column, row, 0, 0, 0);
+}
+
+struct ClosingCase {
+    const char* name;
+    void (*script)();  // the passes after the intro, up to the page on which the window closes
+    bool scoreSaved;   // a game finished on the way
+};
+
+void PrintTo(const ClosingCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ClosingOnAPage : public ::testing::TestWithParam<ClosingCase> {};
+
+// Closing the window on a page ends the run with 0 at once: no menu follows to take the passes after it.
+TEST_P(ClosingOnAPage, EndsTheRunWithZero)
+{
+    const ClosingCase& c = GetParam();
+    DataFolder folder(GameFiles);
+    ResetScript();
+    ScriptIntro();
+    c.script();
+    int closing = int(TheScript.passes.size());
+    AddEvent(ClosedEvent);
+    ScriptChoice(3);
+    EXPECT_EQ(RunProgram(), 0);
+    EXPECT_EQ(TheScript.current, closing);
+    EXPECT_EQ(Exists("RGB.dat"), c.scoreSaved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, ClosingOnAPage, ::testing::Values(
+    ClosingCase{"Instructions", [] { ScriptChoice(2); AddFrames(5); }, false},
+    ClosingCase{"Highscores", [] { ScriptChoice(1); AddFrames(5); }, false},
+    ClosingCase{"HighscoresAfterAGame",
+                [] { FillTheWell(); ScriptChoice(0); AddFrames(1, {}, 0.8f); AddFrames(70, {Return}); }, true}),
+    [](const ::testing::TestParamInfo<ClosingCase>& info) { return std::string(info.param.name); });
+
+// The music starts playing, looping.
+TEST(Startup, MusicPlaysLooping)
+{
+    sf::Music music;
+    ASSERT_TRUE(music.openFromFile("Sound/Ulvo-Lepidoptera.ogg"));
+    StartMusic(music);
+    EXPECT_EQ(music.getStatus(), sf::SoundSource::Playing);
+    EXPECT_TRUE(music.getLoop());
 }
 
 // The scores of finished games, in a folder of their own.

@@ -57,7 +57,19 @@ protected:
     void TearDown() override
     {
         FreeBoard();
+        FreePiece(next);
         GameTest::TearDown();
+    }
+
+    // Adds a block of a colour to the preview piece, its sprites at a pixel position.
+    void AddPreviewBlock(float x, float y, int red, int green, int blue)
+    {
+        Block* block = new Block(0, 0);
+        block->red = red;
+        block->green = green;
+        block->blue = blue;
+        PlaceSprites(*block, x, y);
+        next.push_back(block);
     }
 };
 
@@ -92,6 +104,29 @@ TEST_F(SceneTest, ABlockShowsItsColourChangeInTheNextFrame)
     sf::Color after = TheScript.frames[1].getPixel(unsigned(at.x) + 16, unsigned(at.y) + 16);
     EXPECT_GT(before.r, before.b + 100);
     EXPECT_GT(after.b, after.r + 100);
+}
+
+// With the falling piece empty, as after game over, the frame still shows the Board and the preview piece.
+TEST_F(SceneTest, WithNoFallingPieceTheBoardAndThePreviewStillShow)
+{
+    BuildFadeShape(sf::Color::Transparent);
+    PutBlock(3, 10, 252, 0, 0);
+    AddPreviewBlock(500, 340, 0, 0, 252);
+    scene.Draw(TestWindow());
+    sf::Vector2f at = CellPosition(3, 10);
+    sf::Color board = TheScript.frames[0].getPixel(unsigned(at.x) + 16, unsigned(at.y) + 16);
+    sf::Color preview = TheScript.frames[0].getPixel(500 + 16, 340 + 16);
+    EXPECT_GT(board.r, board.b + 100);
+    EXPECT_GT(preview.b, preview.r + 100);
+}
+
+// The score texts lie over the pieces: the HUD square hides the preview block under it.
+TEST_F(SceneTest, TheHudLiesOverThePieces)
+{
+    BuildFadeShape(sf::Color::Transparent);
+    AddPreviewBlock(410, 10, 0, 0, 252);  // the HUD square covers (420, 20) to (440, 40)
+    scene.Draw(TestWindow());
+    EXPECT_EQ(TheScript.frames[0].getPixel(430, 30), sf::Color::White);
 }
 
 // Where the preview piece's blocks stand in one frame.

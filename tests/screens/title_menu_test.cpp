@@ -43,6 +43,7 @@ TEST_P(MenuKeysTest, KeysActOncePerPress)
 
 INSTANTIATE_TEST_SUITE_P(Keys, MenuKeysTest, ::testing::Values(
     KeyCase{"Nothing", {}, 0},
+    KeyCase{"PressInTheFirstTenthIsNeverSeen", {{1, {}}, {1, {Down}}}, 0},
     KeyCase{"HoldingDownMovesOnce", {{3, {}}, {20, {Down}}}, 1},
     KeyCase{"DownAndUpTogetherMoveDown", {{3, {}}, {20, {Down, Up}}}, 1},
     KeyCase{"UpFromNewGameWrapsToQuit", {{3, {}}, {2, {Up}}}, 3},
@@ -66,6 +67,19 @@ TEST(TitleMenu, PressAndReleaseWithinATenthOfAMoveAreNeverSeen)
     Hold(1, {Return});
     Hold(20, {});
     EXPECT_EQ(TitleMenu(TestWindow(), font), 1);
+}
+
+// Once an item is chosen the keys are no longer polled: a fresh Down in the fade-out moves nothing.
+TEST(TitleMenu, KeysDuringTheFadeOutChangeNothing)
+{
+    sf::Font font = GameFont();
+    ResetScript();
+    Hold(13, {});  // faded in: the fade-out has seven ticks to go
+    Hold(1, {Return});
+    Hold(1, {});
+    Hold(1, {Down});
+    Hold(20, {});
+    EXPECT_EQ(TitleMenu(TestWindow(), font), 0);
 }
 
 // Records FadeShape's alpha at every presented tick.
@@ -127,6 +141,16 @@ TEST(TitleMenu, TicksPaceTheFrames)
         EXPECT_GT(TheScript.rests[i].seconds, 0);
         EXPECT_LE(TheScript.rests[i].seconds, i < 10 ? 0.05f - 0.03f : 0.05f - 0.049f + 1e-6f);
     }
+}
+
+// Frames of exactly 0.05 seconds each run a tick.
+TEST(TitleMenu, FramesOfExactlyOneTickRunATickEach)
+{
+    sf::Font font = GameFont();
+    ResetScript();
+    AddFrames(5, {}, 0.05f);
+    EXPECT_EQ(TitleMenu(TestWindow(), font), -1);
+    EXPECT_EQ(TheScript.presentPasses, std::vector<int>({0, 1, 2, 3, 4}));
 }
 
 class MenuMissingFile : public ::testing::TestWithParam<const char*> {};
