@@ -229,4 +229,29 @@ TEST_F(AdvancePieceTest, OnlyTheFiveShapesComeEachInCreationOrderAndThePreviewIs
     EXPECT_EQ(seen, shapes);
 }
 
+// The colour a block of a piece wears.
+PieceColour ColourOf(const Block& block)
+{
+    if (block.red == FullComponent)
+        return PieceRed;
+    if (block.green == FullComponent)
+        return PieceGreen;
+    if (block.blue == FullComponent)
+        return PieceBlue;
+    return PieceBlack;
+}
+
+// Each new preview wears the very colour whose draw carried the weights on.
+TEST_F(AdvancePieceTest, ThePreviewWearsTheColourTheWeightsWereCarriedOnBy)
+{
+    SeedRandom(TestSeed);
+    for (int i = 0; i < 100; i++) {
+        ColourWeights expected = weights;
+        FreePiece(current);
+        AdvancePiece(current, weights, next);
+        UpdateWeights(expected, ColourOf(*next[0]));
+        EXPECT_EQ(weights, expected) << "piece " << i;
+    }
+}
+
 }  // namespace

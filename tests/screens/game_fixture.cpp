@@ -25,6 +25,7 @@ void GameTest::SetUp()
         const Piece* current = scene.currentPiece;
         bool falling = current && !current->empty();
         frame.leftColumn = falling ? LeftColumn(*current) : -1;
+        frame.rightColumn = falling ? RightColumn(*current) : -1;
         frame.bottomRow = falling ? BottomRow(*current) : -1;
         frame.fadeAlpha = FadeShape.getFillColor().a;
         frame.showGameOver = scene.showGameOver;
@@ -88,11 +89,33 @@ bool BoardIsEmpty()
     return true;
 }
 
+void BlockTheSpawn()
+{
+    for (int column = 3; column <= 7; column++)
+        for (int row = 2; row < BoardRows; row++)
+            PutBlock(column, row, 0, 0, 0);
+}
+
+void BlockTheSpawnBesideAFullBlock()
+{
+    BlockTheSpawn();
+    PutBlock(8, 2, 252, 252, 252);
+    PutBlock(8, 3, 0, 0, 0);
+}
+
 int LeftColumn(const Piece& piece)
 {
     int column = BoardColumns;
     for (const Block* block : piece)
         column = std::min(column, block->column);
+    return column;
+}
+
+int RightColumn(const Piece& piece)
+{
+    int column = -1;
+    for (const Block* block : piece)
+        column = std::max(column, block->column);
     return column;
 }
 

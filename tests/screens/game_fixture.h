@@ -13,6 +13,7 @@
 struct ShownFrame {
     int pass = -1;            // the script pass it was presented in
     int leftColumn = -1;      // of the falling piece; -1 when it is empty
+    int rightColumn = -1;     // of the falling piece; -1 when it is empty
     int bottomRow = -1;       // of the falling piece; -1 when it is empty
     int fadeAlpha = 0;        // FadeShape's alpha
     bool showGameOver = false;
@@ -45,7 +46,16 @@ Block* PutBlock(int column, int row, int red, int green, int blue);
 // True when no Board cell holds a block.
 bool BoardIsEmpty();
 
+// Columns of black blocks up to row 2 under the spawn cells: the first piece rests in row 1, its colour alone
+// fills no block, and its landing ends the game.
+void BlockTheSpawn();
+
+// BlockTheSpawn, and a full white block along row 2 within four steps of every spawned piece: the first landing
+// removes it and ends the game with 25 points.
+void BlockTheSpawnBesideAFullBlock();
+
 int LeftColumn(const Piece& piece);
+int RightColumn(const Piece& piece);
 int BottomRow(const Piece& piece);
 
 // The string of a Scene drawable when it is a text; "" when it is anything else.

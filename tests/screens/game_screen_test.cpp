@@ -1,6 +1,7 @@
 // The game screen played through the scripted seam: keys, falling, pause, game over and the ways out.
 
 #include "game_fixture.h"
+#include "scoring.h"
 #include <filesystem>
 #include <unistd.h>
 
@@ -12,14 +13,41 @@ const Key P = sf::Keyboard::P;
 const Key Return = sf::Keyboard::Return;
 const float Sixtieth = 1 / 60.f;
 
-// Held Left acts first once keyTimer passes 0.09 s (the sixth frame at 60 a second), then every sixth frame.
-TEST_F(GameTest, HeldLeftMovesEverySixthFrameUntilTheWall)
+// A sideways key, the way it moves the piece and the wall that stops it there.
+struct Sideways {
+    const char* name;
+    Key key;
+    int step;                   // columns per move
+    int ShownFrame::*edge;      // the piece's column on the side it moves to
+    int wall;                   // the last column that way
+};
+
+const Sideways SidewaysKeys[] = {
+    {"Left", Left, -1, &ShownFrame::leftColumn, 0},
+    {"Right", Right, 1, &ShownFrame::rightColumn, BoardColumns - 1},
+};
+
+void PrintTo(const Sideways& sideways, std::ostream* out)
 {
-    AddFrames(40, {Left});
+    *out << sideways.name;
+}
+
+class SidewaysTest : public GameTest, public testing::WithParamInterface<Sideways> {};
+
+// A held key acts first once keyTimer passes 0.09 s (the sixth frame at 60 a second), then every sixth frame,
+// as each move restarts keyTimer; the piece stops at the wall.
+TEST_P(SidewaysTest, HeldMovesEverySixthFrameUntilTheWall)
+{
+    const Sideways& sideways = GetParam();
+    AddFrames(40, {sideways.key});
     EXPECT_EQ(Play(), -1);
     ASSERT_EQ(shown.size(), 40u);
-    for (int pass = 0; pass < 40; pass++)
-        EXPECT_EQ(shown[pass].leftColumn, std::max(0, 4 - (pass + 1) / 6)) << "pass " << pass;
+    int start = shown[0].*sideways.edge;
+    for (int pass = 0; pass < 40; pass++) {
+        int moved = start + sideways.step * ((pass + 1) / 6);
+        int expected = sideways.step < 0 ? std::max(moved, sideways.wall) : std::min(moved, sideways.wall);
+        EXPECT_EQ(shown[pass].*sideways.edge, expected) << "pass " << pass;
+    }
 }
 
 // Down and P wait for keyTimer like Left and Right: nothing acts in the first five frames.
@@ -53,16 +81,20 @@ TEST_F(GameTest, LeftAndRightTogetherMoveLeftWhilePossible)
 }
 
 // A move that fails leaves keyTimer running, so Down acts in the very next frame.
-TEST_F(GameTest, BlockedLeftLetsDownActInTheNextFrame)
+TEST_P(SidewaysTest, BlockedLetsDownActInTheNextFrame)
 {
-    AddFrames(30, {Left});   // at the wall in the 24th frame, blocked in the 30th
+    const Sideways& sideways = GetParam();
+    AddFrames(30, {sideways.key});   // at the wall by the 24th frame, blocked in the 30th
     AddFrames(1, {Down});
     EXPECT_EQ(Play(), -1);
     ASSERT_EQ(shown.size(), 31u);
-    EXPECT_EQ(shown[29].leftColumn, 0);
+    EXPECT_EQ(shown[29].*sideways.edge, sideways.wall);
     EXPECT_EQ(shown[29].bottomRow, 1);
     EXPECT_EQ(shown[30].bottomRow, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, SidewaysTest, testing::ValuesIn(SidewaysKeys),
+                         [](const testing::TestParamInfo<Sideways>& info) { return std::string(info.param.name); });
 
 // The fast drop starts its fall timer at 0.035 of 0.03754 s: the first row falls in the Down frame itself
 // exactly when that frame lasts more than 0.00254 s. Releasing Down does not end the drop.
@@ -158,6 +190,60 @@ TEST_F(GameTest, ALongFrameFallsOneRowOnly)
     EXPECT_EQ(shown[2].bottomRow, 3);  // 0.5 s and a frame are not enough
 }
 
+// What a pass ended with: the falling piece in its last frame, and how many frames the pass presented.
+struct PassEnd {
+    int leftColumn;
+    int bottomRow;
+    int frames;
+};
+
+// The passes that lead up to a timer's limit, then the passes on either side of it and how each ends.
+struct TimerCase {
+    const char* name;
+    void (*lead)();
+    std::vector<ScriptedPass> passes;
+    std::vector<PassEnd> ends;
+};
+
+const TimerCase TimerCases[] = {
+    {"LeftAfter95Milliseconds", [] {}, {{NoEvent, {Left}, 0.095f}}, {{3, 1, 1}}},
+    {"NoLeftAfter85Milliseconds", [] {}, {{NoEvent, {Left}, 0.085f}}, {{4, 1, 1}}},
+    {"NoRowAfterExactlyTheFallInterval", [] {},
+     {{NoEvent, {}, FirstInterval}, {NoEvent, {}, Sixtieth}}, {{4, 1, 1}, {4, 2, 1}}},
+    // 32 flash frames, the wait frames and the pass's own; the game ends, so no piece follows.
+    {"OneWaitFrameOfExactly150Milliseconds", [] { BlockTheSpawn(); AddFrames(1, {}, 0.7f); },
+     {{NoEvent, {}, LandingWaitTime}}, {{-1, -1, 32 + 1 + 1}}},
+    // The first piece lands on the floor in pass 14; the next one waits out the key delay.
+    {"NoKeyWithin90MillisecondsOfALanding", [] { AddFrames(15, {}, 0.76f); },
+     {{NoEvent, {Left}, 0.085f}, {NoEvent, {Left}, 0.01f}}, {{4, 1, 1}, {3, 1, 1}}},
+};
+
+void PrintTo(const TimerCase& timer, std::ostream* out)
+{
+    *out << timer.name;
+}
+
+class TimerTest : public GameTest, public testing::WithParamInterface<TimerCase> {};
+
+// Keys and falls wait until their timer is past its limit; the landing's wait ends once it reaches its own.
+TEST_P(TimerTest, ActsOnTheRightSideOfItsLimit)
+{
+    const TimerCase& timer = GetParam();
+    timer.lead();
+    int first = int(TheScript.passes.size());
+    TheScript.passes.insert(TheScript.passes.end(), timer.passes.begin(), timer.passes.end());
+    EXPECT_EQ(Play(), -1);
+    for (size_t k = 0; k < timer.ends.size(); k++) {
+        int pass = first + int(k);
+        EXPECT_EQ(int(ShownIn(pass).size()), timer.ends[k].frames) << "pass " << pass;
+        EXPECT_EQ(LastShownIn(pass).leftColumn, timer.ends[k].leftColumn) << "pass " << pass;
+        EXPECT_EQ(LastShownIn(pass).bottomRow, timer.ends[k].bottomRow) << "pass " << pass;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, TimerTest, testing::ValuesIn(TimerCases),
+                         [](const testing::TestParamInfo<TimerCase>& info) { return std::string(info.param.name); });
+
 // A piece that comes to rest lands only at the next fall step, and slides meanwhile.
 TEST_F(GameTest, ARestingPieceSlidesUntilTheNextFallStep)
 {
@@ -175,15 +261,6 @@ TEST_F(GameTest, ARestingPieceSlidesUntilTheNextFallStep)
     EXPECT_EQ(landing, 14 + 36);
     EXPECT_EQ(ShownIn(landing).front().leftColumn, 0);
     EXPECT_EQ(LastShownIn(landing).bottomRow, 1);  // the next piece is in
-}
-
-// Columns of black blocks up to row 2 under the spawn cells: the first piece rests in row 1, its colour alone
-// fills no block, and its landing ends the game.
-static void BlockTheSpawn()
-{
-    for (int column = 3; column <= 7; column++)
-        for (int row = 2; row < BoardRows; row++)
-            PutBlock(column, row, 0, 0, 0);
 }
 
 // 64 frames of darkening after the game-over landing, "Game Over" from the 64th; a confirm key held all the
@@ -238,8 +315,23 @@ TEST_F(GameTest, UnpausingAfterGameOverKeepsTheDimming)
     EXPECT_TRUE(LastShownIn(69).showGameOver);
 }
 
+// After game over Down still latches the fast drop, which no landing ends any more: P is not read from then on.
+TEST_F(GameTest, DownAfterGameOverShutsOutP)
+{
+    BlockTheSpawn();
+    AddFrames(1, {}, 0.8f);  // the landing that ends the game
+    AddFrames(6, {Down});    // read in the sixth frame
+    AddFrames(1, {});
+    AddFrames(1, {P});
+    AddFrames(3, {});
+    EXPECT_EQ(Play(), -1);
+    ASSERT_EQ(shown.size(), ShownIn(0).size() + 11);
+    for (const ShownFrame& frame : shown)
+        EXPECT_EQ(frame.pause, "") << "pass " << frame.pass;
+}
+
 // Every road out of a game that has begun releases every block and leaves the Board empty; under
-// LeakSanitizer a block that is not freed fails the test.
+// LeakSanitizer a block that is not freed fails the test. A confirmed game returns its score.
 struct Road {
     const char* name;
     void (*script)();
@@ -248,6 +340,8 @@ struct Road {
 
 const Road Roads[] = {
     {"Confirmed", [] { BlockTheSpawn(); AddFrames(1, {}, 0.8f); AddFrames(70, {Return}); }, 0},
+    {"ConfirmedAfterScoring",
+     [] { BlockTheSpawnBesideAFullBlock(); AddFrames(1, {}, 0.8f); AddFrames(70, {Return}); }, 25},
     {"ClosedWhilePlaying", [] { AddFrames(14, {}, 0.76f); AddFrames(3, {Down}); AddEvent(ClosedEvent); }, -1},
     {"ClosedWhilePaused", [] { AddFrames(6, {P}); AddEvent(ClosedEvent); }, -1},
     {"ClosedWhileDarkening", [] { BlockTheSpawn(); AddFrames(1, {}, 0.8f); AddFrames(10, {}); AddEvent(ClosedEvent); }, -1},

@@ -67,6 +67,19 @@ protected:
     }
 
     void Land() { ::Land(TestWindow(), game, texts, bumpSound, popSound); }
+
+    // Puts a red piece of the test's own in place of the one brought in: one block in each column, in row 1.
+    void FallingRedPiece(const std::vector<int>& columns)
+    {
+        FreePiece(game.current);
+        for (int column : columns) {
+            Block* block = new Block(column, SpawnRow);
+            block->red = FullComponent;
+            sf::Vector2f at = CellPosition(column, SpawnRow);
+            PlaceSprites(*block, at.x, at.y);
+            game.current.push_back(block);
+        }
+    }
 };
 
 // Every spawned piece has a block in column 4: a white block on the floor there is reached by any landing and,
@@ -104,14 +117,12 @@ TEST_F(LandingTest, TheRaisedLevelRulesFromThePieceAfterNext)
     EXPECT_EQ(game.fallInterval, levelTwoInterval);
 }
 
-// A landing that ends the game still scores, brings in no piece and leaves the preview where it is.
+// A landing that ends the game still scores and raises the level, brings in no piece and leaves the preview
+// where it is.
 TEST_F(LandingTest, TheLastLandingScoresAndKeepsThePreview)
 {
-    for (int column = 3; column <= 7; column++)
-        for (int row = 2; row < BoardRows; row++)
-            PutBlock(column, row, 0, 0, 0);
-    PutBlock(8, 2, 252, 252, 252);  // within four steps of every spawned piece, along row 2
-    PutBlock(8, 3, 0, 0, 0);
+    BlockTheSpawnBesideAFullBlock();
+    game.totalCleared = 49;
     Piece preview = game.next;
     Land();
 
@@ -119,10 +130,91 @@ TEST_F(LandingTest, TheLastLandingScoresAndKeepsThePreview)
     EXPECT_TRUE(game.current.empty());
     EXPECT_EQ(game.next, preview);
     EXPECT_EQ(game.score, 25);
-    EXPECT_EQ(game.totalCleared, 1);
+    EXPECT_EQ(game.totalCleared, 50);
+    EXPECT_EQ(game.level, 2);
+    EXPECT_EQ(texts.levelText.getString().toAnsiString(), "2");
     EXPECT_EQ(Board[8][2], nullptr);
     EXPECT_NE(Board[4][1], nullptr);
 }
+
+// A landing that removes nothing still runs the level test: 101 removed at level 2 reach level 3 at once, and
+// the piece brought in keeps level 2's pace.
+TEST_F(LandingTest, ALandingThatRemovesNothingCatchesUpALevel)
+{
+    RaiseLevel(BlocksPerLevel, game.level, game.nextLevelAt, game.baseInterval);
+    float levelTwoInterval = game.baseInterval;
+    game.fallInterval = levelTwoInterval;
+    game.totalCleared = 101;
+    Land();  // on the empty floor
+
+    EXPECT_EQ(game.totalCleared, 101);
+    EXPECT_EQ(game.level, 3);
+    EXPECT_EQ(texts.levelText.getString().toAnsiString(), "3");
+    EXPECT_EQ(game.fallInterval, levelTwoInterval);
+    EXPECT_NEAR(game.baseInterval, 0.5305f, 0.00005f);
+}
+
+// The piece is not in the well while it radiates: a domino alone on the floor reaches nothing, not even its
+// own blocks, whose shells stay white.
+TEST_F(LandingTest, ThePieceDoesNotRadiateIntoItself)
+{
+    FallingRedPiece({4, 5});
+    Piece landed = game.current;
+    Land();
+
+    for (const Block* block : landed)
+        EXPECT_EQ(block->shellSprite.getColor(), sf::Color::White) << "column " << block->column;
+}
+
+// A red piece flat in row 1 over black columns, whose top blocks red may fill.
+struct RestCase {
+    const char* name;
+    std::vector<int> columns;  // of the piece's blocks
+    int stackTop;              // top row of the black columns under the piece
+    bool topFilledByRed;       // the top block of each column is (0, 252, 252), and the landing removes it
+    int restRow;               // where the piece's blocks end up once the well has settled
+    bool gameOver;
+};
+
+const RestCase RestCases[] = {
+    {"DominoInRowOne", {4, 5}, 2, false, 1, true},
+    {"StraightThreeInRowOne", {4, 5, 6}, 2, false, 1, true},
+    {"DominoInRowTwo", {4, 5}, 3, false, 2, false},
+    {"StraightThreeInRowTwo", {4, 5, 6}, 3, false, 2, false},
+    {"InRowOneOnBlocksItRemoves", {4, 5}, 2, true, 2, false},
+};
+
+void PrintTo(const RestCase& rest, std::ostream* out)
+{
+    *out << rest.name;
+}
+
+class LandingRestTest : public LandingTest, public testing::WithParamInterface<RestCase> {};
+
+// Only a block in row 1 once the removed blocks are gone and the well has settled ends the game.
+TEST_P(LandingRestTest, EndsTheGameOnlyFromRowOneAfterSettling)
+{
+    const RestCase& rest = GetParam();
+    FallingRedPiece(rest.columns);
+    for (int column : rest.columns) {
+        for (int row = rest.stackTop; row < BoardRows; row++)
+            PutBlock(column, row, 0, 0, 0);
+        if (rest.topFilledByRed)
+            Board[column][rest.stackTop]->green = Board[column][rest.stackTop]->blue = FullComponent;
+    }
+    Piece landed = game.current;
+    Land();
+
+    EXPECT_EQ(game.gameOver, rest.gameOver);
+    EXPECT_EQ(game.current.empty(), rest.gameOver);
+    for (const Block* block : landed) {
+        EXPECT_EQ(block->row, rest.restRow) << "column " << block->column;
+        EXPECT_EQ(Board[block->column][rest.restRow], block) << "column " << block->column;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rests, LandingRestTest, testing::ValuesIn(RestCases),
+                         [](const testing::TestParamInfo<RestCase>& info) { return std::string(info.param.name); });
 
 // RadiateAndClear on a piece of the test's own, not in the Board.
 class FlashTest : public LandingTest {

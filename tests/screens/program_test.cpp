@@ -289,4 +289,31 @@ TEST_F(ScoreRecord, ScoreBelowTheTenthHighlightsNothing)
     EXPECT_EQ(ReadFile("RGB.dat"), "900\n800\n700\n600\n500\n400\n300\n200\n100\n50\n");
 }
 
+// A game that scores goes through the run: its score is saved in the file and its row is highlighted on the
+// page that follows.
+TEST(Flow, AFinishedGameIsSavedAndHighlighted)
+{
+    DataFolder folder(GameFiles);
+    WriteFile("RGB.dat", "90\n80\n70\n60\n50\n40\n30\n20\n10\n0\n");
+    BlockTheSpawnBesideAFullBlock();  // the first landing scores 25 and ends the game
+    ResetScript();
+    ScriptIntro();
+    ScriptChoice(0);
+    AddFrames(80, {}, TickFrame);  // the fall to the landing, then the darkening
+    AddFrames(1, {Return}, TickFrame);
+    int pageShown = int(TheScript.passes.size()) + 24;  // the page faded in, before its Return
+    ScriptLeavePage();
+    ScriptChoice(3);
+    TheScript.onPresent = [pageShown] { TheScript.capture = TheScript.current == pageShown; };
+
+    EXPECT_EQ(RunProgram(), 0);
+    EXPECT_EQ(ReadFile("RGB.dat"), "90\n80\n70\n60\n50\n40\n30\n25\n20\n10\n");
+    ASSERT_EQ(TheScript.frames.size(), 1u);
+    for (int row = 0; row < 10; row++) {
+        sf::IntRect rowArea(200, 45 + 40 * row, 260, 40);
+        EXPECT_EQ(CountPixels(TheScript.frames[0], rowArea, IsYellow) > 0, row == 7) << "row " << row;
+    }
+    EXPECT_TRUE(BoardIsEmpty());
+}
+
 }  // namespace
