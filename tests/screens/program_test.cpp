@@ -197,15 +197,6 @@ TEST(Flow, GameEndedByClosingSavesNothing)
     EXPECT_FALSE(Exists("RGB.dat"));
 }
 
-// Fills the well below its top rows in the middle columns, so that a game's first piece lands where it starts
-// and the game is over.
-void FillTheWell()
-{
-    for (int column = 3; column <= 7; column++)
-        for (int row = 2; row < BoardRows; row++)
-            PutBlock(column, row, 0, 0, 0);
-}
-
 struct ClosingCase {
     const char* name;
     void (*script)();  // the passes after the intro, up to the page on which the window closes
@@ -239,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, ClosingOnAPage, ::testing::Values(
     ClosingCase{"Instructions", [] { ScriptChoice(2); AddFrames(5); }, false},
     ClosingCase{"Highscores", [] { ScriptChoice(1); AddFrames(5); }, false},
     ClosingCase{"HighscoresAfterAGame",
-                [] { FillTheWell(); ScriptChoice(0); AddFrames(1, {}, 0.8f); AddFrames(70, {Return}); }, true}),
+                [] { BlockTheSpawn(); ScriptChoice(0); AddFrames(1, {}, 0.8f); AddFrames(70, {Return}); }, true}),
     [](const ::testing::TestParamInfo<ClosingCase>& info) { return std::string(info.param.name); });
 
 // The music starts playing, looping.
