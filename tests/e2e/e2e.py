@@ -252,6 +252,12 @@ def choose(game, item):
     press("Return")
 
 
+def close_and_expect_zero(game, closer):
+    """Closes the window as its close button would; the game must end with status 0."""
+    subprocess.run([closer, game.window], check=True)
+    check(game.wait_exit(10) == 0, "closing the window did not end with status 0")
+
+
 def all_rows(state):
     return lambda picture: (lambda rows: rows if rows and all(r == state for r in rows) else None)(score_rows(picture))
 
@@ -299,8 +305,7 @@ def case_focus_elsewhere(program, folder, closer):
         focus(window)
         press("Down")
         check(wait_menu(game) == 1, "with the focus back, Down did not move to Highscores")
-        subprocess.run([closer, window], check=True)
-        check(game.wait_exit(10) == 0, "closing the window did not end with status 0")
+        close_and_expect_zero(game, closer)
     finally:
         game.stop()
 
@@ -310,8 +315,7 @@ def case_close_at_menu(program, folder, closer):
     try:
         window = wait_window(game)
         wait_menu(game, 30)
-        subprocess.run([closer, window], check=True)
-        check(game.wait_exit(10) == 0, "closing the window did not end with status 0")
+        close_and_expect_zero(game, closer)
     finally:
         game.stop()
 
@@ -326,8 +330,7 @@ def case_odd_icon(program, folder, closer):
         icon = window_icon_size(window)
         check(icon == (48, 20), "the icon is %s, not 48 x 20" % (icon,))
         wait_menu(game, 30)
-        subprocess.run([closer, window], check=True)
-        check(game.wait_exit(10) == 0, "closing the window did not end with status 0")
+        close_and_expect_zero(game, closer)
     finally:
         game.stop()
 
