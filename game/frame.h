@@ -2,13 +2,15 @@
 // the scrolling tile background.
 #pragma once
 
+#include <SFML/Audio.hpp>
 #include <SFML/Graphics.hpp>
 
 extern sf::Clock FrameClock;           // the one clock that measures frame times
 extern sf::RectangleShape FadeShape;   // black overlay over the whole window; its alpha fades and dims
 extern sf::Text OverlayText;           // "Game Over" during a game
 
-// ---- The seam: the only way a screen or a landing reads events, keys and the clock, or presents a frame.
+// ---- The seam: the only way a screen or a landing reads events, keys and the clock, presents a frame or
+// starts a sound.
 // frame_sfml.cpp answers from SFML for the game; the tests link a scripted copy instead.
 
 enum WindowEvent { NoEvent, OtherEvent, ClosedEvent };
@@ -32,6 +34,9 @@ void PresentFrame(sf::RenderWindow& window);
 
 // Gives the processor away for about this long, for a pass that has nothing to draw.
 void Rest(float seconds);
+
+// Starts a sound effect from its beginning.
+void PlaySound(sf::Sound& sound);
 
 // ---- Shared steps.
 

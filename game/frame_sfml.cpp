@@ -40,3 +40,9 @@ void Rest(float seconds)
 {
     sf::sleep(sf::seconds(seconds));
 }
+
+// Plays the sound; it goes on by itself while the frames go on.
+void PlaySound(sf::Sound& sound)
+{
+    sound.play();
+}

@@ -52,7 +52,7 @@ int RadiateAndClear(const Piece& landed, sf::RenderWindow& window, sf::Sound& po
 
     int cleared = RemoveFullBlocks(radiated);
     if (cleared > 0)
-        popSound.play();
+        PlaySound(popSound);
 
     AnimateFlash(window, radiated, -FlashStep, FlashRest, FlashBrightest);
     return cleared;
@@ -81,7 +81,7 @@ static bool RowHoldsBlock(int row)
 // The fourteen steps of a landing but its closing draw, which the game screen's pass makes.
 void Land(sf::RenderWindow& window, GameState& game, GameTexts& texts, sf::Sound& bumpSound, sf::Sound& popSound)
 {
-    bumpSound.play();
+    PlaySound(bumpSound);
     DropPieceBlocks(game.current);
     int cleared = RadiateAndClear(game.current, window, popSound);
 

@@ -103,9 +103,9 @@ static int RunMenu(sf::RenderWindow& window, MenuField& field, MenuPicture& pict
         if (keys.selTimer > MoveRepeatSeconds && !keys.chosen) {
             MenuAction action = PollMenuKeys(window, keys);
             if (action == Moved)
-                moveSound.play();
+                PlaySound(moveSound);
             else if (action == Chose)
-                confirmSound.play();
+                PlaySound(confirmSound);
         }
         float frameTime = TakeFrameTime();
         keys.selTimer += frameTime;

@@ -146,6 +146,51 @@ TEST_F(GameTest, HeldPTogglesOnceAndDownWaitsOutThePause)
         EXPECT_EQ(frame.bottomRow, 1) << "pass " << frame.pass;
 }
 
+// A play key, the way it moves the piece once the game runs again, and the side of the piece that shows it.
+struct PlayKey {
+    const char* name;
+    Key key;
+    int step;               // columns or rows per act
+    int ShownFrame::*edge;  // of the falling piece
+};
+
+const PlayKey PlayKeys[] = {
+    {"Left", Left, -1, &ShownFrame::leftColumn},
+    {"Right", Right, 1, &ShownFrame::rightColumn},
+    {"Down", Down, 1, &ShownFrame::bottomRow},
+};
+
+void PrintTo(const PlayKey& playKey, std::ostream* out)
+{
+    *out << playKey.name;
+}
+
+class PausedKeyTest : public GameTest, public testing::WithParamInterface<PlayKey> {};
+
+// While paused a play key leaves the piece where it is and latches no fast drop (which would drop it a row as
+// soon as the game runs again); after the pause the key acts at once, the key delay long past.
+TEST_P(PausedKeyTest, MovesNothingWhilePausedAndActsAfter)
+{
+    const PlayKey& playKey = GetParam();
+    AddFrames(6, {P});             // paused in the sixth frame
+    AddFrames(12, {playKey.key});  // held while paused
+    AddFrames(1, {P});             // resumed in frame 18
+    AddFrames(1, {});
+    AddFrames(1, {playKey.key});
+    EXPECT_EQ(Play(), -1);
+    ASSERT_EQ(shown.size(), 21u);
+    EXPECT_EQ(shown[17].pause, "Pause");
+    EXPECT_EQ(shown[18].pause, "");
+    for (int k = 0; k < 20; k++) {
+        EXPECT_EQ(shown[k].leftColumn, shown[0].leftColumn) << "frame " << k;
+        EXPECT_EQ(shown[k].bottomRow, 1) << "frame " << k;
+    }
+    EXPECT_EQ(shown[20].*playKey.edge, shown[19].*playKey.edge + playKey.step);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PausedKeyTest, testing::ValuesIn(PlayKeys),
+                         [](const testing::TestParamInfo<PlayKey>& info) { return std::string(info.param.name); });
+
 // P is not read during a fast drop.
 TEST_F(GameTest, PDuringAFastDropDoesNothing)
 {
@@ -280,6 +325,16 @@ TEST_F(GameTest, GameOverDarkensFor64FramesThenTakesAHeldConfirm)
     EXPECT_TRUE(ShownIn(65).empty());
     EXPECT_EQ(TheScript.current, 65);
     EXPECT_EQ(OverlayText.getString().toAnsiString(), "Game Over");
+}
+
+// The game's own sounds reach its landing: the bump as the piece lands, then the pop as the full block goes.
+TEST_F(GameTest, ALandingThatScoresBumpsThenPops)
+{
+    BlockTheSpawnBesideAFullBlock();
+    AddFrames(1, {}, 0.8f);  // the landing
+    AddFrames(70, {Return});
+    EXPECT_EQ(Play(), 25);
+    EXPECT_EQ(TheScript.sounds, Sounds({BumpSound, PopSound}));
 }
 
 // The darkening goes on under a pause, and confirming a paused game starts the music again.

@@ -117,6 +117,21 @@ TEST_F(LandingTest, TheRaisedLevelRulesFromThePieceAfterNext)
     EXPECT_EQ(game.fallInterval, levelTwoInterval);
 }
 
+// Every landing starts the bump; one that removes blocks adds a single pop however many go, one that removes
+// none adds nothing.
+TEST_F(LandingTest, EveryLandingBumpsAndOnlyARemovalPopsOnce)
+{
+    PutBlock(4, 14, 252, 252, 252);  // full already: the first piece lands on them and reaches both
+    PutBlock(4, 15, 252, 252, 252);
+    Land();
+    EXPECT_EQ(game.totalCleared, 2);
+    EXPECT_EQ(TheScript.sounds, Sounds({BumpSound, PopSound}));
+
+    Land();  // on the first piece, which one colour cannot fill
+    EXPECT_EQ(game.totalCleared, 2);
+    EXPECT_EQ(TheScript.sounds, Sounds({BumpSound, PopSound, BumpSound}));
+}
+
 // A landing that ends the game still scores and raises the level, brings in no piece and leaves the preview
 // where it is.
 TEST_F(LandingTest, TheLastLandingScoresAndKeepsThePreview)

@@ -23,11 +23,18 @@ struct KeyCase {
     const char* name;
     std::vector<std::pair<int, Keys>> holds;  // passes and the keys held through them, before the choice
     int chosen;                                // the item returned once Return is pressed after them
+    Sounds heard;                              // every sound started, in order, the choice's included
 };
+
+void PrintTo(const KeyCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class MenuKeysTest : public ::testing::TestWithParam<KeyCase> {};
 
-// Each case ends with every key up, then Return; the menu returns the item its keys left selected.
+// Each case ends with every key up, then Return; the menu returns the item its keys left selected, having played
+// the move sound for each move and the confirm sound for the choice.
 TEST_P(MenuKeysTest, KeysActOncePerPress)
 {
     const KeyCase& c = GetParam();
@@ -39,17 +46,21 @@ TEST_P(MenuKeysTest, KeysActOncePerPress)
     Hold(1, {Return});
     Hold(20, {});
     EXPECT_EQ(TitleMenu(TestWindow(), font), c.chosen);
+    EXPECT_EQ(TheScript.sounds, c.heard);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, MenuKeysTest, ::testing::Values(
-    KeyCase{"Nothing", {}, 0},
-    KeyCase{"PressInTheFirstTenthIsNeverSeen", {{1, {}}, {1, {Down}}}, 0},
-    KeyCase{"HoldingDownMovesOnce", {{3, {}}, {20, {Down}}}, 1},
-    KeyCase{"DownAndUpTogetherMoveDown", {{3, {}}, {20, {Down, Up}}}, 1},
-    KeyCase{"UpFromNewGameWrapsToQuit", {{3, {}}, {2, {Up}}}, 3},
-    KeyCase{"DownFromQuitWrapsToNewGame", {{3, {}}, {2, {Up}}, {3, {}}, {2, {Down}}}, 0},
-    KeyCase{"ConfirmHeldFromThePreviousScreenChoosesNothing", {{15, {Return}}, {3, {}}, {2, {Down}}}, 1},
-    KeyCase{"ReturnWhileDownIsHeldChoosesNothing", {{3, {}}, {5, {Down}}, {5, {Down, Return}}, {3, {}}, {2, {Down}}}, 2}),
+    KeyCase{"Nothing", {}, 0, {ConfirmSound}},
+    KeyCase{"PressInTheFirstTenthIsNeverSeen", {{1, {}}, {1, {Down}}}, 0, {ConfirmSound}},
+    KeyCase{"HoldingDownMovesOnce", {{3, {}}, {20, {Down}}}, 1, {MoveSound, ConfirmSound}},
+    KeyCase{"DownAndUpTogetherMoveDown", {{3, {}}, {20, {Down, Up}}}, 1, {MoveSound, ConfirmSound}},
+    KeyCase{"UpFromNewGameWrapsToQuit", {{3, {}}, {2, {Up}}}, 3, {MoveSound, ConfirmSound}},
+    KeyCase{"DownFromQuitWrapsToNewGame", {{3, {}}, {2, {Up}}, {3, {}}, {2, {Down}}}, 0,
+            {MoveSound, MoveSound, ConfirmSound}},
+    KeyCase{"ConfirmHeldFromThePreviousScreenChoosesNothing", {{15, {Return}}, {3, {}}, {2, {Down}}}, 1,
+            {MoveSound, ConfirmSound}},
+    KeyCase{"ReturnWhileDownIsHeldChoosesNothing", {{3, {}}, {5, {Down}}, {5, {Down, Return}}, {3, {}}, {2, {Down}}}, 2,
+            {MoveSound, MoveSound, ConfirmSound}}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 // Keys are not even looked at within 0.1 seconds of a move: a release and a second press there are never seen.

@@ -103,3 +103,29 @@ sf::RenderWindow& TestWindow()
     static sf::RenderWindow window(sf::VideoMode(640, 480, 32), "Tintalla");
     return window;
 }
+
+// True when both buffers hold the same recording.
+static bool SameRecording(const sf::SoundBuffer& a, const sf::SoundBuffer& b)
+{
+    return a.getSampleRate() == b.getSampleRate() && a.getChannelCount() == b.getChannelCount() &&
+           std::equal(a.getSamples(), a.getSamples() + a.getSampleCount(), b.getSamples(),
+                      b.getSamples() + b.getSampleCount());
+}
+
+// The game's sound file whose recording the sound plays, read from the working folder; "" for none of them.
+static std::string RecordingOf(const sf::Sound& sound)
+{
+    for (const std::string& file : {BumpSound, PopSound, MoveSound, ConfirmSound}) {
+        sf::SoundBuffer known;
+        if (sound.getBuffer() && known.loadFromFile(file) && SameRecording(known, *sound.getBuffer()))
+            return file;
+    }
+    return "";
+}
+
+// Records which sound starts, then plays it, silently where there is no sound card.
+void PlaySound(sf::Sound& sound)
+{
+    TheScript.sounds.push_back(RecordingOf(sound));
+    sound.play();
+}

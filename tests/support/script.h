@@ -1,11 +1,12 @@
 // A scripted seam for screen tests: each pass of a screen's loop takes the next scripted pass, which says what
 // event is pending, which keys are held, whether the window has the keyboard focus and how long the frame
-// lasted; every presented frame and every rest is recorded.
+// lasted; every presented frame, every rest and every sound started is recorded.
 #pragma once
 
 #include "frame.h"
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 struct ScriptedPass {
@@ -20,6 +21,14 @@ struct ScriptedRest {
     float seconds;  // how long it asked to rest
 };
 
+// The game's sound effects, each known by the file whose recording it plays: the seam records a started sound
+// as one of these, whatever its pitch or volume, and as "" when it plays none of them.
+const std::string BumpSound = "Sound/bump1.wav";
+const std::string PopSound = "Sound/pop.wav";
+const std::string MoveSound = "Sound/button-31.wav";
+const std::string ConfirmSound = "Sound/button-3.wav";
+typedef std::vector<std::string> Sounds;
+
 struct Script {
     std::vector<ScriptedPass> passes;
     int current = -1;                 // the pass last handed out by TakeEvent; past the end every pass closes
@@ -30,6 +39,7 @@ struct Script {
     std::vector<sf::Image> frames;    // the pictures, when capture is on
     int keyReads = 0;                 // KeyDown calls so far
     std::vector<ScriptedRest> rests;  // every Rest call; none of them sleeps
+    Sounds sounds;                    // every sound started, in order
     std::function<void()> onPresent;  // when set, called as each frame is presented, before it is recorded
 };
 
