@@ -1,5 +1,5 @@
-// The highscore page: its fade steps per frame, its release-first confirm, the highlighted row, negative
-// values, and a missing tile picture.
+// The highscore page: its fade steps per frame, its release-first confirm, the highlighted row, the rank
+// numbers, negative values, and a missing tile picture.
 
 #include "screen_support.h"
 #include "screens.h"
@@ -143,6 +143,37 @@ TEST(HighscorePage, ShowsTheListInItsOwnOrder)
     sf::Image fifteen = ShownPage(longer, -1);
     EXPECT_EQ(CountPixels(first, sf::IntRect(0, 0, 640, 480), IsWhite),
               CountPixels(fifteen, sf::IntRect(0, 0, 640, 480), IsWhite));  // values past the tenth unshown
+}
+
+// Every component at least 240: the rows' text, never a tile, which the panel darkens to 40% at most.
+bool IsBright(sf::Color c)
+{
+    return c.r >= 240 && c.g >= 240 && c.b >= 240;
+}
+
+// Pixels of row `row` where the rank column (from x = 220) and the score column (from x = 300) disagree on
+// being bright, each pixel of the one compared with the pixel 80 px to its right.
+int RankScoreMismatches(const sf::Image& page, int row)
+{
+    sf::IntRect area = RowArea(row);
+    int mismatches = 0;
+    for (int y = area.top; y < area.top + area.height; y++)
+        for (int x = 215; x < 295; x++)
+            if (IsBright(page.getPixel(x, y)) != IsBright(page.getPixel(x + 80, y)))
+                mismatches++;
+    return mismatches;
+}
+
+// The ranks read 1 to 10 from the top, each beside its score: with the scores 1 to 10 each row's rank
+// shows the same text as its score. A correct page differs by a pixel or two at the glyphs' edges, where
+// the backgrounds differ; a wrong rank, or one a row off, by over a hundred.
+TEST(HighscorePage, RanksCountFromOneBesideTheirScores)
+{
+    sf::Image page = ShownPage(Scores({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), -1);
+    for (int row = 0; row < 10; row++) {
+        EXPECT_GT(CountPixels(page, sf::IntRect(295, RowArea(row).top, 80, 40), IsBright), 50) << "row " << row;
+        EXPECT_LE(RankScoreMismatches(page, row), 20) << "row " << row;
+    }
 }
 
 // A colour seen through black at alpha 153: 102 / 255 of each component.
