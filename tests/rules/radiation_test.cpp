@@ -95,6 +95,17 @@ std::vector<BoardBlock> ChainOver(int length, Colour last, Colour lastAfter, Fat
 
 const std::vector<Colour> BlueWaves = {{0, 0, 252}, {0, 0, 176}, {0, 0, 123}, {0, 0, 86}};
 
+const std::vector<Cell> MidWellBlock = {{4, 8}};
+
+// Two black blocks in a line going away from the mid-well block by (dc, dr) each: the first is reached straight
+// from the piece and the second from the first, both only through that one side, so they take 252 then 176.
+std::vector<BoardBlock> LineAway(int dc, int dr)
+{
+    Cell piece = MidWellBlock[0];
+    return {{{piece.column + dc, piece.row + dr}, Black, {252, 0, 0}, Radiated},
+            {{piece.column + 2 * dc, piece.row + 2 * dr}, Black, {176, 0, 0}, Radiated}};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, RadiationTest,
     ::testing::Values(
@@ -134,7 +145,11 @@ INSTANTIATE_TEST_SUITE_P(
         RadiationCase{"BlackPieceRadiatesButRemovesNothing", Black, FloorDomino,
                       {{{0, 14}, {252, 252, 0}, {252, 252, 0}, Radiated},
                        {{0, 13}, {252, 0, 252}, {252, 0, 252}, Radiated},
-                       {{2, 15}, {0, 252, 252}, {0, 252, 252}, Radiated}}}),
+                       {{2, 15}, {0, 252, 252}, {0, 252, 252}, Radiated}}},
+        RadiationCase{"SpreadsLeft", Red, MidWellBlock, LineAway(-1, 0)},
+        RadiationCase{"SpreadsRight", Red, MidWellBlock, LineAway(1, 0)},
+        RadiationCase{"SpreadsUp", Red, MidWellBlock, LineAway(0, -1)},
+        RadiationCase{"SpreadsDown", Red, MidWellBlock, LineAway(0, 1)}),
     [](const ::testing::TestParamInfo<RadiationCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WellTest, EmptyPieceRadiatesNothing)

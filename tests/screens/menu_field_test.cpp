@@ -113,14 +113,24 @@ TEST_F(QuietField, ExpiringDropDoesNotSkipTheNext)
     EXPECT_EQ(second->radius, 6);
 }
 
-// The countdown that a seed's first spawn draws: after the drop's column, row and colour, two draws of 0..9.
-int FirstCountdown(unsigned int seed)
+// What a seed's first spawn draws, in its order: the drop's centre column and row, its colour (1 red, 2 green,
+// 3 blue), then the countdown to the next drop as two draws of 0..9.
+struct SpawnDraws {
+    int col;
+    int row;
+    int colour;
+    int countdown;
+};
+
+SpawnDraws FirstSpawn(unsigned int seed)
 {
     SeedRandom(seed);
-    Random(1, FieldColumns - 2);
-    Random(1, FieldRows - 1);
-    Random(1, 3);
-    return Random(0, 9) + Random(0, 9);
+    SpawnDraws draws;
+    draws.col = Random(1, FieldColumns - 2);
+    draws.row = Random(1, FieldRows - 1);
+    draws.colour = Random(1, 3);
+    draws.countdown = Random(0, 9) + Random(0, 9);
+    return draws;
 }
 
 // The first drop comes in the 6th tick; after a spawn that drew s, the next comes max(s, 1) ticks later.
@@ -132,7 +142,7 @@ TEST(MenuSpawn, CountdownSpacesTheDrops)
         seeds.push_back(seed);
     std::set<int> draws;
     for (unsigned int seed : seeds) {
-        int drawn = FirstCountdown(seed);
+        int drawn = FirstSpawn(seed).countdown;
         draws.insert(drawn);
         SeedRandom(seed);
         MenuField field;
@@ -156,6 +166,28 @@ TEST(MenuSpawn, CountdownSpacesTheDrops)
         FreeField(field);
     }
     EXPECT_TRUE(draws.count(0) && draws.count(1));  // the seeds still reach both short countdowns
+}
+
+// In the 6th tick a seed's first drop lights its centre cell in exactly the colour it drew: 1 red, 2 green,
+// 3 blue, at 252 and nothing in the other two; between them the seeds bring all three.
+TEST(MenuSpawn, FirstDropShowsTheColourItDrew)
+{
+    const sf::Color Drawn[4] = {sf::Color(), sf::Color(252, 0, 0), sf::Color(0, 252, 0), sf::Color(0, 0, 252)};
+    std::set<int> colours;
+    for (unsigned int seed = 1; seed <= 30; seed++) {
+        SpawnDraws draws = FirstSpawn(seed);
+        colours.insert(draws.colour);
+        SeedRandom(seed);
+        MenuField field;
+        BuildField(field);
+        for (int tick = 1; tick <= 6; tick++)
+            AdvanceField(field);
+        const Block& centre = *field.cells[draws.col][draws.row];
+        EXPECT_EQ(sf::Color(centre.red, centre.green, centre.blue), Drawn[draws.colour])
+            << "seed " << seed << " drew colour " << draws.colour;
+        FreeField(field);
+    }
+    EXPECT_EQ(colours, std::set<int>({1, 2, 3}));
 }
 
 }  // namespace
