@@ -11,7 +11,7 @@ typedef std::list<int> ScoreList;
 void LoadScores(ScoreList& scores);
 
 // Sorts the list best first (the newest of equal values first) and writes its first ten values to "RGB.dat".
-// A file that cannot be written is left as it was; nothing is reported.
+// A file that cannot be written, or whose new lines cannot all be written, is left as it was; nothing is reported.
 void SaveScores(ScoreList& scores);
 
 // The decimal text of a value: "-" before a negative one, nothing else.

@@ -3,10 +3,17 @@
 #include "scores.h"
 #include <gtest/gtest.h>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <dirent.h>
 #include <fstream>
+#include <grp.h>
+#include <pwd.h>
+#include <set>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -26,6 +33,7 @@ protected:
     void TearDown() override
     {
         ASSERT_EQ(chdir(previous), 0);
+        chmod(folder.c_str(), 0700);  // a test may have closed it
         std::system(("rm -rf '" + folder + "'").c_str());
     }
     static void WriteFile(const std::string& text)
@@ -33,9 +41,9 @@ protected:
         std::ofstream file("RGB.dat", std::ios::binary);
         file << text;
     }
-    static std::string ReadFile()
+    static std::string ReadFile(const char* name = "RGB.dat")
     {
-        std::ifstream file("RGB.dat", std::ios::binary);
+        std::ifstream file(name, std::ios::binary);
         std::stringstream text;
         text << file.rdbuf();
         return text.str();
@@ -107,6 +115,11 @@ TEST_F(ScoreFileTest, FirstGameOnZerosWritesTenLinesAndKeepsEleven)
     EXPECT_EQ(ReadFile(), "135\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
     EXPECT_EQ(scores.size(), 11u);
     EXPECT_EQ(scores.front(), 135);
+    struct stat info;
+    ASSERT_EQ(stat("RGB.dat", &info), 0);
+    mode_t mask = umask(0);
+    umask(mask);
+    EXPECT_EQ(info.st_mode & 07777, 0666 & ~mask);  // the bits any new file of the player's gets
 }
 
 TEST_F(ScoreFileTest, SaveSortsBestFirstNegativesBelowZeroAndWritesOnlyTen)
@@ -139,6 +152,158 @@ TEST_F(ScoreFileTest, UnwritableFileIsLeftAloneAndTheListStillSorted)
     EXPECT_TRUE(S_ISDIR(info.st_mode));
     EXPECT_EQ(Loaded(), std::vector<int>(10, 0));  // and reading it back fails quietly into zeros
 }
+
+// The user a save runs as where it must not be root: "nobody" when the tests run as root, else the tester.
+uid_t Player()
+{
+    return geteuid() == 0 ? getpwnam("nobody")->pw_uid : geteuid();
+}
+
+// The player's group.
+gid_t PlayerGroup()
+{
+    return geteuid() == 0 ? getpwnam("nobody")->pw_gid : getegid();
+}
+
+// Hands the named file to the player.
+void GiveToPlayer(const char* name)
+{
+    ASSERT_EQ(chown(name, Player(), PlayerGroup()), 0);
+}
+
+// A way a save can meet the file, and whether the new lines get there.
+struct SaveRoad {
+    const char* name;
+    void (*setUp)();     // lays out the folder around a file of the ten old lines
+    bool asPlayer;       // the save runs as Player(), not as the tester
+    rlim_t sizeLimit;    // the largest file, in bytes, the save may write
+    bool saved;          // the new lines reach the file; otherwise it keeps the old ones byte for byte
+    const char* seenAs;  // the name the lines are read back through
+};
+
+void PrintTo(const SaveRoad& road, std::ostream* out)
+{
+    *out << road.name;
+}
+
+const char* const OldLines = "9\n8\n7\n6\n5\n4\n3\n2\n1\n0\n";
+const char* const NewLines = "135\n9\n8\n7\n6\n5\n4\n3\n2\n1\n";
+
+// Writes the old lines into the named file.
+void WriteOldLines(const char* name)
+{
+    std::ofstream(name, std::ios::binary) << OldLines;
+}
+
+const SaveRoad SaveRoads[] = {
+    {"WritesFailAtTheFirstByte", [] { WriteOldLines("RGB.dat"); }, false, 0, false, "RGB.dat"},
+    {"WritesFailPartway", [] { WriteOldLines("RGB.dat"); }, false, 7, false, "RGB.dat"},
+    {"ReadOnlyFileInAnOpenFolder",
+     [] {
+         WriteOldLines("RGB.dat");
+         GiveToPlayer("RGB.dat");
+         ASSERT_EQ(chmod("RGB.dat", 0444), 0);
+         ASSERT_EQ(chmod(".", 0777), 0);
+     },
+     true, RLIM_INFINITY, false, "RGB.dat"},
+    {"FolderClosedToNewFiles",
+     [] {
+         WriteOldLines("RGB.dat");
+         GiveToPlayer("RGB.dat");
+         ASSERT_EQ(chmod(".", 0555), 0);
+     },
+     true, RLIM_INFINITY, true, "RGB.dat"},
+    {"LinkToTheTable",
+     [] {
+         WriteOldLines("table");
+         ASSERT_EQ(symlink("table", "RGB.dat"), 0);
+     },
+     false, RLIM_INFINITY, true, "table"},
+    {"FileWithASecondName",
+     [] {
+         WriteOldLines("RGB.dat");
+         ASSERT_EQ(link("RGB.dat", "second"), 0);
+     },
+     false, RLIM_INFINITY, true, "second"},
+    {"UnusualPermissionBits",
+     [] {
+         WriteOldLines("RGB.dat");
+         ASSERT_EQ(chmod("RGB.dat", 0604), 0);
+     },
+     false, RLIM_INFINITY, true, "RGB.dat"},
+    {"AnotherUsersFile",
+     [] {
+         if (geteuid() != 0)
+             GTEST_SKIP() << "needs root to give the file away";
+         WriteOldLines("RGB.dat");
+         GiveToPlayer("RGB.dat");
+     },
+     false, RLIM_INFINITY, true, "RGB.dat"},
+    {"NothingWhereNothingMayBeMade", [] { ASSERT_EQ(chmod(".", 0555), 0); },
+     true, RLIM_INFINITY, false, "RGB.dat"},
+};
+
+class SaveRoadTest : public ScoreFileTest, public testing::WithParamInterface<SaveRoad> {
+protected:
+    // The names in the folder.
+    static std::set<std::string> Names()
+    {
+        std::set<std::string> names;
+        DIR* folder = opendir(".");
+        while (dirent* entry = readdir(folder))
+            names.insert(entry->d_name);
+        closedir(folder);
+        return names;
+    }
+    // Saves the old lines and 135 in a child process, so that its user and file size limit end with it.
+    static void SaveInChild(const SaveRoad& road)
+    {
+        pid_t child = fork();
+        if (child == 0) {
+            signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the process
+            const struct rlimit limit = {road.sizeLimit, road.sizeLimit};
+            bool ready = road.sizeLimit == RLIM_INFINITY || setrlimit(RLIMIT_FSIZE, &limit) == 0;
+            if (road.asPlayer && geteuid() == 0)
+                ready = ready && setgroups(0, nullptr) == 0 && setgid(PlayerGroup()) == 0 && setuid(Player()) == 0;
+            ScoreList scores = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 135};
+            SaveScores(scores);
+            _exit(ready ? 0 : 1);
+        }
+        int status = -1;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the saving process failed";
+    }
+};
+
+// A save puts the new lines in whole or leaves the old ones byte for byte, and the file keeps what it was: a link
+// stays a link, a second name sees the same lines, and owner, bits and the folder's names stay as they were.
+TEST_P(SaveRoadTest, LandsWholeOrNotAtAllAndKeepsTheFile)
+{
+    const SaveRoad& road = GetParam();
+    road.setUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    struct stat before = {}, after = {}, linkBefore = {}, linkAfter = {};
+    bool existed = stat("RGB.dat", &before) == 0;
+    lstat("RGB.dat", &linkBefore);
+    const std::set<std::string> names = Names();
+
+    SaveInChild(road);
+
+    EXPECT_EQ(Names(), names);
+    if (!existed)
+        return;
+    EXPECT_EQ(ReadFile(road.seenAs), road.saved ? NewLines : OldLines);
+    ASSERT_EQ(stat("RGB.dat", &after), 0);
+    ASSERT_EQ(lstat("RGB.dat", &linkAfter), 0);
+    EXPECT_EQ(S_ISLNK(linkAfter.st_mode), S_ISLNK(linkBefore.st_mode));
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, SaveRoadTest, testing::ValuesIn(SaveRoads),
+                         [](const testing::TestParamInfo<SaveRoad>& info) { return std::string(info.param.name); });
 
 TEST(IntToString, DecimalTextWithMinusOnly)
 {
