@@ -123,25 +123,38 @@ TEST_F(GameTest, FastDropFallsInTheDownFrameAfterMoreThan254Microseconds)
 }
 
 // Holding P pauses once; Down held meanwhile latches nothing, so after the pause the piece falls at its own pace.
+// The second pause of the game dims and shows "Pause" like the first, and its end takes both away at once.
 TEST_F(GameTest, HeldPTogglesOnceAndDownWaitsOutThePause)
 {
     music.play();
     AddFrames(6, {P});         // paused in the sixth frame
     AddFrames(10, {P, Down});  // still paused: P is held, Down is shut out
     AddFrames(1, {});
-    AddFrames(1, {P});         // resumed
+    AddFrames(1, {P});         // resumed in frame 17
+    AddFrames(2, {});
+    AddFrames(3, {P});         // paused again in frame 20
+    AddFrames(1, {});
+    AddFrames(1, {P});         // resumed in frame 24
     AddFrames(20, {});
     EXPECT_EQ(Play(), -1);
-    ASSERT_EQ(shown.size(), 38u);
-    EXPECT_EQ(shown[4].pause, "");
-    for (int k = 5; k < 17; k++) {
-        EXPECT_EQ(shown[k].pause, "Pause") << "frame " << k;
-        EXPECT_EQ(shown[k].fadeAlpha, PauseDimming) << "frame " << k;
-        EXPECT_TRUE(shown[k].musicPaused) << "frame " << k;
+    ASSERT_EQ(shown.size(), 45u);
+    struct Round {
+        int paused;   // the first paused frame
+        int resumed;  // the first frame after the pause
+    };
+    for (Round round : {Round{5, 17}, Round{20, 24}}) {
+        SCOPED_TRACE(round.paused);
+        EXPECT_EQ(shown[round.paused - 1].pause, "");
+        EXPECT_EQ(shown[round.paused - 1].fadeAlpha, 0);
+        for (int k = round.paused; k < round.resumed; k++) {
+            EXPECT_EQ(shown[k].pause, "Pause") << "frame " << k;
+            EXPECT_EQ(shown[k].fadeAlpha, PauseDimming) << "frame " << k;
+            EXPECT_TRUE(shown[k].musicPaused) << "frame " << k;
+        }
+        EXPECT_EQ(shown[round.resumed].pause, "");
+        EXPECT_EQ(shown[round.resumed].fadeAlpha, 0);
+        EXPECT_FALSE(shown[round.resumed].musicPaused);
     }
-    EXPECT_EQ(shown[17].pause, "");
-    EXPECT_EQ(shown[17].fadeAlpha, 0);
-    EXPECT_FALSE(shown[17].musicPaused);
     for (const ShownFrame& frame : shown)
         EXPECT_EQ(frame.bottomRow, 1) << "pass " << frame.pass;
 }

@@ -181,7 +181,8 @@ TEST_F(LandingTest, ThePieceDoesNotRadiateIntoItself)
         EXPECT_EQ(block->shellSprite.getColor(), sf::Color::White) << "column " << block->column;
 }
 
-// A red piece flat in row 1 over black columns, whose top blocks red may fill.
+// A red piece flat in row 1 over black columns, whose top blocks red may fill. A lone block in a wall column
+// leaves that column the only one with a block in row 1.
 struct RestCase {
     const char* name;
     std::vector<int> columns;  // of the piece's blocks
@@ -194,6 +195,8 @@ struct RestCase {
 const RestCase RestCases[] = {
     {"DominoInRowOne", {4, 5}, 2, false, 1, true},
     {"StraightThreeInRowOne", {4, 5, 6}, 2, false, 1, true},
+    {"LeftWallBlockInRowOne", {0}, 2, false, 1, true},
+    {"RightWallBlockInRowOne", {BoardColumns - 1}, 2, false, 1, true},
     {"DominoInRowTwo", {4, 5}, 3, false, 2, false},
     {"StraightThreeInRowTwo", {4, 5, 6}, 3, false, 2, false},
     {"InRowOneOnBlocksItRemoves", {4, 5}, 2, true, 2, false},
