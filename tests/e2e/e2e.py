@@ -441,6 +441,10 @@ def main():
         print("e2e.%s passed" % case)
     except Failure as failure:
         print("e2e %s: FAILED: %s" % (case, failure))
+        log = os.path.join(folder, "game.log")
+        if os.path.exists(log):
+            with open(log) as text:
+                print("the game wrote:\n" + text.read())
         sys.exit(1)
     finally:
         if server:
