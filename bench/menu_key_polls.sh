@@ -10,7 +10,7 @@ if [ "${1:-}" != --on-display ]; then
     source scripts/setup.sh
     need_packages "${BUILD_PACKAGES[@]}" xvfb xauth xdotool libx11-dev libgl1-mesa-dri
     build_tintalla tintalla key_poll_counter >/dev/null
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --on-display
+    exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" --on-display
 fi
 
 menu_up=9  # seconds after start: the intro (7 seconds) is over and the menu has been up a while

@@ -36,9 +36,12 @@ def check(condition, message):
 # ---- The X server.
 
 def start_display():
-    """Starts Xvfb on a free display, points DISPLAY at it and returns the server process."""
+    """Starts Xvfb on a free display, points DISPLAY at it and returns the server process. With -noreset the
+    server does not reset when its last client leaves, which would refuse a client connecting meanwhile: the
+    harness's short xdotool and xwininfo runs leave often."""
     ready, announce = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(announce), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(announce), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                               "-noreset"],
                               pass_fds=[announce], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(announce)
     with os.fdopen(ready, "rb") as pipe:
