@@ -57,7 +57,7 @@ static std::string ScoreLines(const ScoreList& scores)
 static bool MayReplace(const std::string& path, struct stat& old)
 {
     if (stat(path.c_str(), &old) != 0) {
-        if (errno != ENOENT || lstat(ScoreFile, &old) == 0)
+        if (errno != ENOENT || lstat(path.c_str(), &old) == 0)
             return false;
         mode_t mask = umask(0);
         umask(mask);

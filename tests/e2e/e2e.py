@@ -77,8 +77,16 @@ class Game:
         self.log.close()
 
     def output(self):
-        with open(os.path.join(self.folder, "game.log")) as log:
-            return log.read()
+        return game_output(self.folder)
+
+
+def game_output(folder):
+    """What the game run in folder has written so far, or None when it never started."""
+    path = os.path.join(folder, "game.log")
+    if not os.path.exists(path):
+        return None
+    with open(path) as log:
+        return log.read()
 
 
 def find_window():
@@ -444,10 +452,9 @@ def main():
         print("e2e.%s passed" % case)
     except Failure as failure:
         print("e2e %s: FAILED: %s" % (case, failure))
-        log = os.path.join(folder, "game.log")
-        if os.path.exists(log):
-            with open(log) as text:
-                print("the game wrote:\n" + text.read())
+        output = game_output(folder)
+        if output is not None:
+            print("the game wrote:\n" + output)
         sys.exit(1)
     finally:
         if server:
